@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -68,7 +69,10 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentRegistry;
+    friend class SceneBuilder;
     GameObject* owner_ = nullptr;
+    std::size_t slot_ = 0;  // index in the engine's update list
     std::string typeName_;
     bool enabled_ = true;
     bool awoken_ = false;

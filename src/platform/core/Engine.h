@@ -129,6 +129,7 @@ private:
     friend class Component;
     friend class WeakObject;
     friend class SceneBuilder;
+    friend class Scene;
 
     struct RunningSequence {
         Component* owner;
@@ -136,6 +137,7 @@ private:
         std::size_t next = 0;
         float timer = 0.0f;
         bool waitingTime = false;
+        bool cancelled = false;
     };
     struct DelayedDestroy {
         std::uint64_t id;
@@ -161,16 +163,15 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<DelayedDestroy> delayed_;
-    std::vector<RunningSequence> sequences_;
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
     float fixedAccumulator_ = 0.0f;
-    bool inScene_ = false;  // objects get their hooks only once they belong to a running scene
     bool quitRequested_ = false;
 
     std::uint64_t registerObject(GameObject& object);
     void unregisterObject(GameObject& object);
     void registerComponent(Component& component);
     void activateTree(GameObject& root);
-    void componentBecameRunnable(Component& c);
+    void componentActivated(Component& c);
     void componentStopped(Component& c);
     void runSequence(RunningSequence& seq);
     void stepSequences(float dt);
@@ -180,7 +181,7 @@ private:
     void destroyComponentNow(Component& component);
     void flushDestroys();
     void unloadScene();
-    bool finishSceneLoad(std::unique_ptr<Scene> scene);
+    void attach(std::unique_ptr<GameObject> object, GameObject* parent);
 };
 
 } // namespace eng

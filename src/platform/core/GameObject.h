@@ -90,12 +90,15 @@ public:
 
     Engine& engine() const { return engine_; }
     Scene* scene() const { return scene_; }
+    /// In the engine's active scene (its hooks are delivered).
+    bool live() const;
     /// True once destroy was asked for; the object goes away at the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
 private:
     friend class Engine;
     friend class Scene;
+    friend class SceneBuilder;
 
     Engine& engine_;
     Scene* scene_ = nullptr;
@@ -111,6 +114,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 
     void refreshActive(bool parentActive);
+    void setSceneRecursive(Scene* scene);
 };
 
 /// A handle that does not keep its object alive: `get()` is null once the object was destroyed.

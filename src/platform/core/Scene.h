@@ -43,6 +43,7 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class SceneBuilder;
     Engine& engine_;
     std::string name_;
     int buildIndex_;
