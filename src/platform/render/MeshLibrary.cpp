@@ -20,7 +20,7 @@ std::unique_ptr<GpuModel> MeshLibrary::build(const std::string& name) {
     }
     const std::string prefix = "model:";
     if (name.rfind(prefix, 0) != 0) {
-        Log::error("unknown mesh \"" + name + "\" (box, plane, sphere, cylinder, capsule or model:<file>)");
+        Log::error("unknown mesh \"" + name + "\" (box, plane, quad, sphere, cylinder, capsule or model:<file>)");
         return nullptr;
     }
     std::string error;

@@ -26,8 +26,8 @@ struct GpuModel {
     std::vector<Part> parts;
 };
 
-/// The meshes that renderers name, built or loaded once: "box", "plane", "sphere", "cylinder",
-/// "capsule", or "model:<asset path of a .gltf or .glb>". A name that cannot be had is logged
+/// The meshes that renderers name, built or loaded once: "box", "plane", "quad", "sphere",
+/// "cylinder", "capsule", or "model:<asset path of a .gltf or .glb>". A name that cannot be had is logged
 /// once and then draws nothing.
 class MeshLibrary {
 public:

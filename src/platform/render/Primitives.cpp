@@ -121,6 +121,16 @@ MeshData Primitives::plane() {
     return mesh;
 }
 
+MeshData Primitives::quad() {
+    MeshData mesh;
+    const glm::vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const glm::vec2& c : corners)
+        mesh.vertices.push_back({{0.5f * c.x, 0.5f * c.y, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.5f + 0.5f * c.x, 0.5f - 0.5f * c.y}});
+    addQuad(mesh, 0, 1, 2, 3);
+    orientTriangles(mesh);
+    return mesh;
+}
+
 MeshData Primitives::sphere() {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
@@ -157,6 +167,7 @@ MeshData Primitives::capsule() {
 std::optional<MeshData> Primitives::byName(std::string_view name) {
     if (name == "box") return box();
     if (name == "plane") return plane();
+    if (name == "quad") return quad();
     if (name == "sphere") return sphere();
     if (name == "cylinder") return cylinder();
     if (name == "capsule") return capsule();

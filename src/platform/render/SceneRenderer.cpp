@@ -84,7 +84,7 @@ void main() {
             float diffuse = max(dot(n, l), 0.0);
             if (diffuse <= 0.0 || attenuation <= 0.0) continue;
             vec3 halfway = normalize(l + toEye);
-            float specular = pow(max(dot(n, halfway), 0.0), 24.0) * 0.15;
+            float specular = pow(max(dot(n, halfway), 0.0), 24.0) * 0.1;
             color += (albedo.rgb * diffuse + vec3(specular * diffuse)) * uLightColor[i].rgb * attenuation;
         }
     }
