@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <SDL.h>
@@ -40,6 +41,11 @@ bool startVideo(std::string& error) {
     return true;
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 bool isDisplaylessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
@@ -47,6 +53,11 @@ bool isDisplaylessDriver(const char* driver) {
 } // namespace
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
+    // Asked without a display, SDL's probing prints complaints of its own before it falls back.
+    if (!options.allowOffscreen && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (!startVideo(error)) return nullptr;
     std::unique_ptr<Window> window(new Window());
     if (!options.allowOffscreen && isDisplaylessDriver(SDL_GetCurrentVideoDriver())) {
