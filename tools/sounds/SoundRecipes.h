@@ -240,40 +240,40 @@ inline void deadman(Sound& s) {
     reverb(s, 0.2f, 1.2f);
 }
 
+/// A laugh: `count` syllables, `spacing` apart, each sliding down to `fall` times the pitch
+/// that `pitch(i)` gives, at the loudness `gain(i)`.
+template <class Pitch, class Gain>
+void laugh(Sound& s, int count, float spacing, float length, Vowel vowel, float fall, float vibrato, Pitch pitch,
+           Gain gain, std::uint32_t seed) {
+    for (int i = 0; i < count; ++i) {
+        const float f0 = pitch(static_cast<float>(i));
+        laughSyllable(s, 0.04f + static_cast<float>(i) * spacing, length, f0, f0 * fall, vowel, vibrato,
+                      gain(static_cast<float>(i)), seed + static_cast<std::uint32_t>(i));
+    }
+}
+
 /// The grandpa's low, wheezing "heh heh heh".
 inline void soundGrandpaLaught1(Sound& s) {
-    const Vowel eh{620.0f, 1150.0f, 2450.0f};
-    for (int i = 0; i < 6; ++i) {
-        const float at = 0.04f + static_cast<float>(i) * 0.24f;
-        const float f0 = 128.0f - 5.0f * static_cast<float>(i);
-        laughSyllable(s, at, 0.17f, f0, f0 * 0.86f, eh, 0.03f, 1.0f - 0.1f * static_cast<float>(i), 150 + static_cast<std::uint32_t>(i));
-    }
+    laugh(s, 6, 0.24f, 0.17f, {620.0f, 1150.0f, 2450.0f}, 0.86f, 0.03f, [](float i) { return 128.0f - 5.0f * i; },
+          [](float i) { return 1.0f - 0.1f * i; }, 150);
     Noise noise(159);
     auto wheeze = bandpass(1900.0f, 3.0f);
     add(s, 1.55f, 0.35f, [&](float t) { return wheeze.process(noise.white()) * 0.5f * swell(t, 0.35f, 0.12f, 0.15f); });
     reverb(s, 0.2f, 1.1f);
 }
 
-/// The granny's high cackle, "hee hee hee".
+/// The granny's high cackle, "hee hee hee", rising and falling.
 inline void soundGrannyLaught1(Sound& s) {
-    const Vowel ee{380.0f, 2250.0f, 3000.0f};
-    for (int i = 0; i < 8; ++i) {
-        const float at = 0.03f + static_cast<float>(i) * 0.17f;
-        const float arc = std::sin(static_cast<float>(i) / 7.0f * 3.1f);
-        const float f0 = 300.0f + 70.0f * arc;
-        laughSyllable(s, at, 0.12f, f0 * 1.05f, f0 * 0.9f, ee, 0.05f, 0.8f + 0.2f * arc, 160 + static_cast<std::uint32_t>(i));
-    }
+    auto arc = [](float i) { return std::sin(i / 7.0f * 3.1f); };
+    laugh(s, 8, 0.17f, 0.12f, {380.0f, 2250.0f, 3000.0f}, 0.86f, 0.05f, [&](float i) { return 315.0f + 73.0f * arc(i); },
+          [&](float i) { return 0.8f + 0.2f * arc(i); }, 160);
     reverb(s, 0.2f, 1.1f);
 }
 
 /// The granny's slower, mocking "ha... ha... ha".
 inline void soundGrannyLaught2(Sound& s) {
-    const Vowel ah{820.0f, 1320.0f, 2750.0f};
-    for (int i = 0; i < 5; ++i) {
-        const float at = 0.05f + static_cast<float>(i) * 0.34f;
-        const float f0 = 265.0f - 14.0f * static_cast<float>(i);
-        laughSyllable(s, at, 0.23f, f0, f0 * 0.8f, ah, 0.07f, 1.0f - 0.12f * static_cast<float>(i), 170 + static_cast<std::uint32_t>(i));
-    }
+    laugh(s, 5, 0.34f, 0.23f, {820.0f, 1320.0f, 2750.0f}, 0.8f, 0.07f, [](float i) { return 265.0f - 14.0f * i; },
+          [](float i) { return 1.0f - 0.12f * i; }, 170);
     reverb(s, 0.25f, 1.2f);
 }
 

@@ -1,15 +1,14 @@
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
+#include "support/TempFolder.h"
 
 using ::testing::HasSubstr;
 
@@ -34,10 +33,8 @@ fs::path writeTone(const fs::path& file, int format, int channels, int rate = 22
 
 class AudioClipLoad : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("clips-" + std::to_string(getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(dir); }
-    void TearDown() override { fs::remove_all(dir); }
+    testing_support::TempFolder folder;
+    const fs::path& dir = folder.path();
 };
 
 TEST_F(AudioClipLoad, readsWavAndOggInMonoAndStereo) {
@@ -65,7 +62,7 @@ TEST_F(AudioClipLoad, readsWavAndOggInMonoAndStereo) {
 }
 
 TEST_F(AudioClipLoad, refusesWhatItCannotPlayWithTheReason) {
-    std::ofstream(dir / "broken.wav") << "RIFF but not really a sound";
+    testing_support::writeText(dir / "broken.wav", "RIFF but not really a sound");
     writeTone(dir / "surround.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 6);
     struct Case {
         const char* file;
