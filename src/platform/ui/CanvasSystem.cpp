@@ -1,0 +1,78 @@
+#include "platform/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextEngine.h"
+
+namespace eng::ui {
+
+CanvasSystem::CanvasSystem(Engine& engine)
+    : engine_(engine),
+      screen_(static_cast<float>(engine.config().width), static_cast<float>(engine.config().height)) {}
+
+void CanvasSystem::hook(VirtualInput& input) {
+    if (hooked_ == &input) return;
+    hooked_ = &input;
+    input.pointerOverWidget = [this, alive = std::weak_ptr<int>(alive_)](glm::vec2 p) {
+        return !alive.expired() && pointerOverWidget(p);
+    };
+}
+
+void CanvasSystem::input(Engine& engine) {
+    VirtualInput* input = engine.service<VirtualInput>();
+    if (input) {
+        hook(*input);
+        screen_ = input->screenSize;
+    }
+    layout_.update(canvases_, screen_);
+    if (input) router_.route(layout_, *input);
+}
+
+void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
+
+VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<VirtualInput>(); }
+
+GameObject* CanvasSystem::widgetAt(glm::vec2 point) const { return PointerRouter::widgetAt(layout_, point); }
+
+bool CanvasSystem::pointerOverWidget(glm::vec2 point) const { return widgetAt(point) != nullptr; }
+
+void CanvasSystem::addCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void CanvasSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
+    screen_ = screenSize;
+    list_.clear();
+    TextEngine& text = TextEngine::shared();
+    layout_.update(canvases_, screen_);
+    drawWidgets(text);
+    {
+        Gui::Scope scope(list_, text);
+        engine_.drawGui();
+    }
+    return list_;
+}
+
+void CanvasSystem::drawWidgets(TextEngine& text) {
+    DrawContext context{list_, text, sprites_};
+    for (const WidgetNode& node : layout_.nodes()) {
+        const Selectable* selectable = node.object->getComponent<Selectable>();
+        for (Graphic* g : node.object->getComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            glm::vec4 tint = g->color;
+            if (selectable && selectable->enabled()) tint *= selectable->tint();
+            tint.a *= node.alpha;
+            g->draw(context, {node.screen, node.pixelScale, tint});
+        }
+    }
+}
+
+} // namespace eng::ui
