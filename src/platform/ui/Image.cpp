@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/WidgetFields.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SpriteCache.h"
 
@@ -58,12 +58,6 @@ void Image::draw(DrawContext& context, const GraphicPlacement& placement) {
 using eng::ui::Image;
 ENG_REGISTER_COMPONENT(Image, eng::field("color", &Image::color), eng::field("raycastTarget", &Image::raycastTarget),
                        eng::field("sprite", &Image::sprite), eng::field("fillAmount", &Image::fillAmount),
-                       eng::customField<Image>("fillMethod", "\"Horizontal\" or \"Vertical\"",
-                                               [](Image& image, const nlohmann::json& j) -> std::string {
-                                                   std::optional<Image::FillMethod> m;
-                                                   if (j.is_string()) m = Image::parseFillMethod(j.get<std::string>());
-                                                   if (!m) return "expected \"Horizontal\" or \"Vertical\", got " + j.dump();
-                                                   image.fillMethod = *m;
-                                                   return {};
-                                               }),
+                       eng::ui::namedField("fillMethod", "\"Horizontal\" or \"Vertical\"", &Image::fillMethod,
+                                           &Image::parseFillMethod),
                        eng::field("fillOrigin", &Image::fillOrigin), eng::field("preserveAspect", &Image::preserveAspect))

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/WidgetFields.h"
 #include "platform/ui/RectTransform.h"
 
 namespace eng::ui {
@@ -62,12 +62,6 @@ ENG_REGISTER_COMPONENT(Slider, eng::field("interactable", &Slider::interactable)
                        eng::field("normalColor", &Slider::normalColor), eng::field("pressedColor", &Slider::pressedColor),
                        eng::field("disabledColor", &Slider::disabledColor), eng::field("minValue", &Slider::minValue),
                        eng::field("maxValue", &Slider::maxValue), eng::field("wholeNumbers", &Slider::wholeNumbers),
-                       eng::customField<Slider>("value", "number",
-                                                [](Slider& s, const nlohmann::json& j) -> std::string {
-                                                    float v = 0.0f;
-                                                    if (auto err = eng::detail::readValue(j, v); !err.empty()) return err;
-                                                    s.setValueWithoutNotify(v);
-                                                    return {};
-                                                }),
+                       eng::ui::setterField("value", &Slider::setValueWithoutNotify),
                        eng::field("fillRect", &Slider::fillRect), eng::field("handleRect", &Slider::handleRect),
                        eng::ui::PersistentCalls::field("onValueChanged", &Slider::onValueChangedCalls))

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/ComponentRegistry.h"
+#include "platform/ui/WidgetFields.h"
 #include "platform/ui/TextEngine.h"
 
 namespace eng::ui {
@@ -29,12 +29,6 @@ void Text::draw(DrawContext& context, const GraphicPlacement& placement) {
 using eng::ui::Text;
 ENG_REGISTER_COMPONENT(Text, eng::field("text", &Text::text), eng::field("color", &Text::color),
                        eng::field("raycastTarget", &Text::raycastTarget), eng::field("fontSize", &Text::fontSize),
-                       eng::customField<Text>("alignment", "text anchor (\"UpperLeft\" ... \"LowerRight\")",
-                                              [](Text& t, const nlohmann::json& j) -> std::string {
-                                                  std::optional<eng::ui::TextAnchor> a;
-                                                  if (j.is_string()) a = eng::ui::parseTextAnchor(j.get<std::string>());
-                                                  if (!a) return "expected a text anchor such as \"MiddleCenter\", got " + j.dump();
-                                                  t.alignment = *a;
-                                                  return {};
-                                              }),
+                       eng::ui::namedField("alignment", "a text anchor such as \"MiddleCenter\"", &Text::alignment,
+                                           &eng::ui::parseTextAnchor),
                        eng::field("wrap", &Text::wrap), eng::field("lineSpacing", &Text::lineSpacing))

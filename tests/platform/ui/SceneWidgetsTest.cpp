@@ -11,6 +11,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "UiFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ using ::testing::HasSubstr;
 
 class SceneWidgets : public test::UiFixture {
 protected:
-    void SetUp() override {
-        calls.clear();
-        eng::Log::setQuiet(true);
-        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { log.emplace_back(line); });
-    }
-    void TearDown() override {
-        eng::Log::setSink({});
-        eng::Log::setQuiet(false);
-    }
-    std::vector<std::string> log;
+    void SetUp() override { calls.clear(); }
+    test::LogCapture capture;
+    const std::vector<std::string>& log = capture.lines;
 };
 
 TEST_F(SceneWidgets, ReadsWidgetFieldsAndRunsTheBoundOperationsOnAClick) {

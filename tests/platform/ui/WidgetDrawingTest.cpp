@@ -10,6 +10,7 @@
 #include "SampleTexts.h"
 #include "SoftwareCanvas.h"
 #include "UiFixture.h"
+#include "support/LogCapture.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -127,21 +128,17 @@ TEST_F(WidgetDrawing, DrawsSpritesAndFallsBackToPlainColourForMissingFiles) {
     auto& broken = widget("Broken", {100.0f, 0.0f}, {50.0f, 50.0f});
     broken.addComponent<Image>().sprite = (dir / "missing.png").string();
 
-    std::vector<std::string> log;
-    eng::Log::setQuiet(true);
-    eng::Log::setSink([&](eng::Log::Level, std::string_view line) { log.emplace_back(line); });
+    test::LogCapture log;
     canvasSystem->buildDrawList({1280.0f, 720.0f});
     const auto& list = canvasSystem->buildDrawList({1280.0f, 720.0f});
-    eng::Log::setSink({});
-    eng::Log::setQuiet(false);
 
     ASSERT_EQ(list.quads.size(), 2u);
     ASSERT_TRUE(list.quads[0].bitmap);
     EXPECT_EQ(list.quads[0].bitmap->width, 2);
     EXPECT_EQ(list.quads[0].bitmap->pixels[0], 255);
     EXPECT_FALSE(list.quads[1].bitmap);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("missing.png"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("missing.png"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
