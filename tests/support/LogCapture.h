@@ -1,19 +1,18 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/Log.h"
 
-namespace test {
+namespace testing_support {
 
-/// Keeps the platform log's lines while it lives, and off the test output.
+/// Collects the log lines written while it lives, and keeps them off standard error.
 class LogCapture {
 public:
     LogCapture() {
+        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { lines_.emplace_back(line); });
         eng::Log::setQuiet(true);
-        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { lines.emplace_back(line); });
     }
     ~LogCapture() {
         eng::Log::setSink({});
@@ -22,7 +21,11 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<std::string> lines;
+    const std::vector<std::string>& lines() const { return lines_; }
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
 };
 
-} // namespace test
+} // namespace testing_support

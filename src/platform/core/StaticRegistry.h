@@ -31,6 +31,8 @@ public:
     /// Restores every registered static to its program-start value (for tests).
     void resetAll() const;
 
+    /// Whether a static of that name is registered.
+    bool has(const std::string& name) const { return entries_.count(name) != 0; }
     /// All statics of a group as one JSON object, by name.
     nlohmann::json dump(const std::string& group) const;
     /// Sets a static by name from JSON; false with a reason when the name is unknown

@@ -40,8 +40,8 @@ using ::testing::HasSubstr;
 class SceneWidgets : public test::UiFixture {
 protected:
     void SetUp() override { calls.clear(); }
-    test::LogCapture capture;
-    const std::vector<std::string>& log = capture.lines;
+    testing_support::LogCapture capture;
+    const std::vector<std::string>& log = capture.lines();
 };
 
 TEST_F(SceneWidgets, ReadsWidgetFieldsAndRunsTheBoundOperationsOnAClick) {

@@ -128,7 +128,7 @@ TEST_F(WidgetDrawing, DrawsSpritesAndFallsBackToPlainColourForMissingFiles) {
     auto& broken = widget("Broken", {100.0f, 0.0f}, {50.0f, 50.0f});
     broken.addComponent<Image>().sprite = (dir / "missing.png").string();
 
-    test::LogCapture log;
+    testing_support::LogCapture log;
     canvasSystem->buildDrawList({1280.0f, 720.0f});
     const auto& list = canvasSystem->buildDrawList({1280.0f, 720.0f});
 
@@ -137,8 +137,8 @@ TEST_F(WidgetDrawing, DrawsSpritesAndFallsBackToPlainColourForMissingFiles) {
     EXPECT_EQ(list.quads[0].bitmap->width, 2);
     EXPECT_EQ(list.quads[0].bitmap->pixels[0], 255);
     EXPECT_FALSE(list.quads[1].bitmap);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("missing.png"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("missing.png"), std::string::npos);
     std::filesystem::remove_all(dir);
 }
 
