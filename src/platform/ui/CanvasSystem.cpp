@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/services/IAdverts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Gui.h"
@@ -31,7 +33,14 @@ void CanvasSystem::input(Engine& engine) {
         screen_ = input->screenSize;
     }
     layout_.update(canvases_, screen_);
-    if (input) router_.route(layout_, *input);
+    if (!input) return;
+    if (advertPanel_.route(engine.service<IAdverts>(), *input, screen_)) router_.block(layout_);
+    else router_.route(layout_, *input);
+}
+
+bool CanvasSystem::advertShowing() const {
+    const IAdverts* adverts = engine_.service<IAdverts>();
+    return adverts && adverts->isShowing();
 }
 
 void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
@@ -40,7 +49,7 @@ VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<Virtua
 
 GameObject* CanvasSystem::widgetAt(glm::vec2 point) const { return PointerRouter::widgetAt(layout_, point); }
 
-bool CanvasSystem::pointerOverWidget(glm::vec2 point) const { return widgetAt(point) != nullptr; }
+bool CanvasSystem::pointerOverWidget(glm::vec2 point) const { return advertShowing() || widgetAt(point) != nullptr; }
 
 void CanvasSystem::addCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
@@ -58,6 +67,7 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
         Gui::Scope scope(list_, text);
         engine_.drawGui();
     }
+    if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
     return list_;
 }
 
@@ -76,3 +86,9 @@ void CanvasSystem::drawWidgets(TextEngine& text) {
 }
 
 } // namespace eng::ui
+
+// After the parts that fill VirtualInput (window input, order below 60), before audio.
+ENG_REGISTER_MODULE(ui, 60, [](eng::Engine& engine, std::string&) {
+    engine.addSubsystem(std::make_unique<eng::ui::CanvasSystem>(engine));
+    return true;
+})

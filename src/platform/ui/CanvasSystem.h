@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Subsystem.h"
+#include "platform/ui/AdvertPanel.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
@@ -26,6 +27,7 @@ class TextEngine;
 /// The interface: lays out the canvases, routes the pointers of `VirtualInput` (the engine's
 /// service) to the widgets at the start of each frame, and builds the draw list that the
 /// renderer puts over the 3D view. Add it after the subsystem that fills `VirtualInput`.
+/// While the adverts service shows a video, its panel covers everything and takes the pointers.
 /// Headless runs use it as well: clicks, values and texts work, only nothing is drawn.
 class CanvasSystem : public Subsystem {
 public:
@@ -42,7 +44,8 @@ public:
     EventSystem& eventSystem() { return events_; }
     /// The topmost widget under a window point (as laid out at the start of this frame), or null.
     GameObject* widgetAt(glm::vec2 point) const;
-    /// Pointer presses at this point belong to the interface, not to the world.
+    /// Pointer presses at this point belong to the interface (a widget, or an advert on screen),
+    /// not to the world.
     bool pointerOverWidget(glm::vec2 point) const;
     glm::vec2 screenSize() const { return screen_; }
     /// The engine's input service, or null.
@@ -58,6 +61,7 @@ private:
     std::vector<Canvas*> canvases_;
     CanvasLayout layout_;
     PointerRouter router_;
+    AdvertPanel advertPanel_;
     EventSystem events_{*this};
     SpriteCache sprites_;
     DrawList list_;
@@ -67,6 +71,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void hook(VirtualInput& input);
+    bool advertShowing() const;
     void drawWidgets(TextEngine& text);
 };
 

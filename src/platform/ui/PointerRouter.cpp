@@ -116,6 +116,17 @@ void PointerRouter::release(const CanvasLayout& layout, const PointerState& p, c
     }
 }
 
+void PointerRouter::block(const CanvasLayout& layout) {
+    cancelAll();
+    for (const WidgetNode& node : layout.nodes()) {
+        if (FixedJoystick* stick = enabledComponent<FixedJoystick>(*node.object)) stick->setInput({}, false, {});
+        if (TouchField* field = enabledComponent<TouchField>(*node.object)) {
+            field->TouchDist = glm::vec2(0.0f);
+            field->Pressed = false;
+        }
+    }
+}
+
 void PointerRouter::updateControls(const CanvasLayout& layout, const VirtualInput& input) {
     for (const WidgetNode& node : layout.nodes()) {
         if (FixedJoystick* stick = enabledComponent<FixedJoystick>(*node.object)) {

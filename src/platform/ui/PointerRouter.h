@@ -26,8 +26,11 @@ public:
 
     /// One frame of input: presses, drags and releases, then the joysticks' and touch fields' outputs.
     void route(const CanvasLayout& layout, const VirtualInput& input);
-    /// Lets go of every pointer without clicking (an advert took the screen, a scene ends).
+    /// Lets go of every pointer without clicking (a scene ends).
     void cancelAll();
+    /// Something covers the widgets this frame: no pointer reaches them, the joysticks and
+    /// touch fields rest.
+    void block(const CanvasLayout& layout);
 
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }
