@@ -46,10 +46,14 @@ MotorMove CharacterMotor::move(const glm::vec3& displacement, const PhysicsWorld
     float up = std::max(displacement.y, 0.0f);
     float down = std::max(-displacement.y, 0.0f);
     bool walking = glm::length(horizontal) > kTiny;
-    float step = grounded_ && walking ? std::max(settings_.stepOffset, 0.0f) : 0.0f;
+    // Sweeps are approximate: lift a little more than the step so that its edge is cleared.
+    float step = grounded_ && walking && settings_.stepOffset > 0.0f ? settings_.stepOffset + 2.0f * kSkin : 0.0f;
     Pass pass = run(horizontal, up, down, step);
-    // A step that lands on ground too steep to stand on is no step: walk as if there were none.
-    if (step > 0.0f && pass.landedSteep) pass = run(horizontal, up, down, 0.0f);
+    // A step that lands on ground too steep to stand on, or on an edge higher than the step
+    // offset, is no step: walk as if there were none.
+    float feet = center_.y - 0.5f * settings_.height;
+    if (step > 0.0f && (pass.landedSteep || pass.landedAt > feet + settings_.stepOffset + kSkin))
+        pass = run(horizontal, up, down, 0.0f);
     extraFilter_ = nullptr;
 
     center_ = pass.end;
@@ -95,7 +99,7 @@ CharacterMotor::Pass CharacterMotor::run(const glm::vec3& horizontal, float up, 
         if (!hit) break;
         record(*hit, walkDir, walkLength);
         glm::vec3 n = hit->normal;
-        if (n.y < minWalkableNormalY()) {
+        if (n.y < minWalkableNormalY() || onEdge(*hit, dir)) {
             pass.sides = true;
             n = flat(n);
             n = glm::length(n) > kTiny ? glm::normalize(n) : -dir;
@@ -117,7 +121,8 @@ CharacterMotor::Pass CharacterMotor::run(const glm::vec3& horizontal, float up, 
     if (drop > 0.0f) {
         float moved = sweep(pos, {0.0f, -drop, 0.0f}, hit);
         if (hit) {
-            if (hit->normal.y >= minWalkableNormalY()) {
+            pass.landedAt = hit->point.y;
+            if (walkable(*hit, pos)) {
                 pass.below = true;
             } else {
                 pass.landedSteep = true;
@@ -150,6 +155,28 @@ float CharacterMotor::sweep(glm::vec3& position, const glm::vec3& motion, std::o
     float travel = std::clamp(hit->distance - kSkin / facing, 0.0f, length);
     position += dir * travel;
     return travel;
+}
+
+bool CharacterMotor::walkable(const WorldHit& hit, const glm::vec3& center) const {
+    if (hit.normal.y >= minWalkableNormalY()) return true;
+    if (hit.normal.y <= 0.0f) return false;
+    // Resting on an edge tilts the sweep's normal: look at the surfaces just either side of it.
+    glm::vec3 across = flat(center - hit.point);
+    float len = glm::length(across);
+    if (len < kTiny) return false;
+    across *= 0.02f / len;
+    for (const glm::vec3& side : {across, -across}) {
+        auto ground = world_.raycast(hit.point + side + glm::vec3(0.0f, 0.05f, 0.0f), {0.0f, -1.0f, 0.0f}, 0.1f, filter_);
+        if (ground && ground->normal.y >= minWalkableNormalY()) return true;
+    }
+    return false;
+}
+
+bool CharacterMotor::onEdge(const WorldHit& hit, const glm::vec3& dir) const {
+    // A ramp has the sweep's normal under the contact; an edge has some other surface there.
+    glm::vec3 probe = hit.point + flat(dir) * 0.02f + glm::vec3(0.0f, 0.05f, 0.0f);
+    auto surface = world_.raycast(probe, {0.0f, -1.0f, 0.0f}, 0.1f, filter_);
+    return !surface || glm::dot(surface->normal, hit.normal) < 0.98f;
 }
 
 void CharacterMotor::depenetrate() {

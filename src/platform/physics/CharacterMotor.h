@@ -59,6 +59,7 @@ private:
     struct Pass {
         glm::vec3 end{0.0f};
         bool below = false, sides = false, above = false, landedSteep = false;
+        float landedAt = -1e30f;  // height of the ground met on the way down
         std::vector<MotorHit> hits;
     };
 
@@ -73,6 +74,8 @@ private:
 
     Pass run(const glm::vec3& horizontal, float up, float down, float step) const;
     float sweep(glm::vec3& position, const glm::vec3& motion, std::optional<WorldHit>& hit) const;
+    bool walkable(const WorldHit& hit, const glm::vec3& center) const;
+    bool onEdge(const WorldHit& hit, const glm::vec3& dir) const;
     void depenetrate();
     float minWalkableNormalY() const;
 };
