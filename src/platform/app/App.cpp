@@ -1,0 +1,149 @@
+#include "platform/app/App.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/EngineModules.h"
+#include "platform/app/IScreenCapture.h"
+#include "platform/app/ScenarioPlayer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticRegistry.h"
+
+namespace eng {
+
+namespace {
+
+std::filesystem::path fromEnv(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::filesystem::path(v) : std::filesystem::path(fallback);
+}
+
+EngineConfig configFor(const CommandLine& cl) {
+    EngineConfig c;
+    c.headless = cl.headless;
+    c.resourceRoot = fromEnv("GAME_RESOURCE_DIR", GAME_SOURCE_DIR);
+    c.assetRoot = fromEnv("GAME_ASSET_DIR", GAME_ASSET_DIR);
+    c.dataDir = cl.dataDir;
+    c.adsMode = cl.ads;
+    // A headless run replays exactly: without a seed it takes a fixed one.
+    c.seed = cl.seed ? cl.seed : (cl.headless ? std::optional<std::uint32_t>(1) : std::nullopt);
+    c.width = cl.width;
+    c.height = cl.height;
+    return c;
+}
+
+bool checkSets(const std::vector<ScenarioEvent>& events, const std::string& file, std::string& error) {
+    for (const auto& e : events) {
+        if (e.kind != ScenarioEvent::Kind::Set) continue;
+        for (auto it = e.values.begin(); it != e.values.end(); ++it)
+            if (!StaticRegistry::instance().has(it.key())) {
+                error = file + ":" + std::to_string(e.line) + ": unknown static '" + it.key() + "'";
+                return false;
+            }
+    }
+    return true;
+}
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "game: %s\n", line.c_str());
+    return 1;
+}
+
+int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
+    int frames;
+    if (cl.frames) {
+        frames = *cl.frames;
+    } else {
+        float seconds = cl.seconds ? *cl.seconds : (player ? player->lastEventTime() + 0.5f : 10.0f);
+        frames = static_cast<int>(std::ceil(seconds / cl.dt - 1e-4f));
+    }
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(cl.dt);
+    if (player) player->writeEnd();
+    return 0;
+}
+
+int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
+    using clock = std::chrono::steady_clock;
+    IScreenCapture* capture = cl.screenshot.empty() ? nullptr : engine.service<IScreenCapture>();
+    if (!cl.screenshot.empty() && !capture) return fail("screenshots need the renderer, which is not set up");
+    auto last = clock::now();
+    int frame = 0;
+    while (!engine.quitRequested()) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // Screenshot runs use the fixed frame time, so that they show the same moment each time.
+        if (capture) dt = cl.dt;
+        if (capture && frame == *cl.frames) {
+            std::string error;
+            if (!capture->captureNextFrame(cl.screenshot, error)) return fail(error);
+        }
+        engine.frame(dt);
+        ++frame;
+        if (capture && frame > *cl.frames && capture->captureFinished()) {
+            if (!capture->captureError().empty()) return fail(capture->captureError());
+            break;
+        }
+        if (!capture && cl.frames && frame >= *cl.frames) break;
+        int target = engine.time().targetFrameRate;
+        if (!engine.time().vSync && target > 0) {
+            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    if (player) player->writeEnd();
+    return 0;
+}
+
+} // namespace
+
+int runGame(const std::vector<std::string>& args) {
+    CommandLine cl;
+    std::string error;
+    if (!CommandLine::parse(args, cl, error)) {
+        std::fprintf(stderr, "game: %s\n%s\n", error.c_str(), CommandLine::usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::printf("%s\n", CommandLine::usage());
+        return 0;
+    }
+
+    std::vector<ScenarioEvent> events;
+    if (!cl.script.empty()) {
+        if (!ScenarioScript::load(cl.script, events, error)) return fail(error);
+        if (!checkSets(events, cl.script, error)) return fail(error);
+    }
+
+    Engine engine(configFor(cl));
+    if (!EngineModules::installAll(engine, error)) {
+        if (!cl.headless)
+            return fail("no window can be opened (" + error +
+                        "); to play without a display run: game --headless --scene game --seconds 10");
+        return fail(error);
+    }
+
+    ScenarioPlayer* player = nullptr;
+    if (!cl.script.empty() || !cl.dump.empty()) {
+        player = &engine.addSubsystem(std::make_unique<ScenarioPlayer>(engine, std::move(events), cl.dump));
+        if (!player->ready(error)) return fail(error);
+    }
+
+    std::string scene = cl.scene;
+    if (scene.empty()) {
+        const auto& list = engine.resources().buildList();
+        if (list.empty()) return fail("no scene given and no scene list found");
+        scene = list.front();
+    }
+    if (!engine.loadSceneNow(scene)) return fail("scene '" + scene + "' could not be loaded");
+
+    return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player);
+}
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// The options of one run of the game.
+struct CommandLine {
+    bool headless = false;
+    std::string scene;               ///< empty: the first scene of the build list
+    float dt = 0.02f;                ///< fixed frame time of headless runs
+    std::optional<std::uint32_t> seed;
+    std::optional<float> seconds;    ///< how long a headless run plays
+    std::optional<int> frames;       ///< or how many frames
+    std::string script;              ///< scenario script (JSON Lines)
+    std::string dump;                ///< where dump records go (JSON Lines)
+    std::string dataDir;
+    std::string ads = "ready";
+    std::string screenshot;          ///< windowed: PNG of frame `frames`, then exit
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+
+    /// Reads the arguments; false with a reason on an unknown option or a bad value.
+    static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+    static const char* usage();
+};
+
+} // namespace eng

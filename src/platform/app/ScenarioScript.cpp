@@ -1,0 +1,130 @@
+#include "platform/app/ScenarioScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+bool readNumbers(const json& j, float* out, std::size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+const std::map<std::string, ScenarioEvent::Kind>& actions() {
+    using K = ScenarioEvent::Kind;
+    static const std::map<std::string, K> m = {
+        {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
+        {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
+        {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump}};
+    return m;
+}
+
+std::string readEvent(const json& j, ScenarioEvent& e) {
+    using K = ScenarioEvent::Kind;
+    if (!j.is_object()) return "each line must be a JSON object";
+    if (!j.contains("at") || !j["at"].is_number() || j["at"].get<float>() < 0.0f)
+        return "\"at\" must be a number of seconds, 0 or more";
+    e.at = j["at"].get<float>();
+    std::string action;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "at") continue;
+        if (actions().count(k)) {
+            if (!action.empty()) return "one action a line, got '" + action + "' and '" + k + "'";
+            action = k;
+        } else if (k != "for" && k != "objects") {
+            return "unknown key '" + k + "'";
+        }
+    }
+    if (action.empty()) return "no action on the line";
+    e.kind = actions().at(action);
+    const json& v = j[action];
+    switch (e.kind) {
+    case K::Tap:
+    case K::Press:
+    case K::Release:
+    case K::Click:
+    case K::Key:
+    case K::Dump:
+        if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" takes a name";
+        e.name = v.get<std::string>();
+        break;
+    case K::TapScreen:
+    case K::Drag:
+    case K::Joystick:
+        if (!readNumbers(v, &e.vector.x, 2)) return "\"" + action + "\" takes [x, y]";
+        break;
+    case K::Teleport:
+        if (!readNumbers(v, &e.position.x, 3)) return "\"teleport\" takes [x, y, z]";
+        break;
+    case K::Set:
+        if (!v.is_object()) return "\"set\" takes an object of statics by name";
+        e.values = v;
+        break;
+    }
+    if (j.contains("for")) {
+        if (e.kind != K::Joystick) return "\"for\" goes with \"joystick\"";
+        if (!j["for"].is_number() || j["for"].get<float>() < 0.0f) return "\"for\" takes seconds";
+        e.duration = j["for"].get<float>();
+    }
+    if (j.contains("objects")) {
+        if (e.kind != K::Dump) return "\"objects\" goes with \"dump\"";
+        if (!j["objects"].is_array()) return "\"objects\" takes a list of names";
+        for (const auto& o : j["objects"]) {
+            if (!o.is_string()) return "\"objects\" takes a list of names";
+            e.objects.push_back(o.get<std::string>());
+        }
+    }
+    return {};
+}
+} // namespace
+
+bool ScenarioScript::parse(const std::string& text, const std::string& fileName, std::vector<ScenarioEvent>& out,
+                           std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    std::vector<ScenarioEvent> events;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ScenarioEvent e;
+        e.line = number;
+        std::string problem;
+        try {
+            problem = readEvent(json::parse(line), e);
+        } catch (const json::parse_error& ex) {
+            problem = std::string("not valid JSON: ") + ex.what();
+        }
+        if (!problem.empty()) {
+            error = fileName + ":" + std::to_string(number) + ": " + problem;
+            return false;
+        }
+        events.push_back(std::move(e));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    out = std::move(events);
+    return true;
+}
+
+bool ScenarioScript::load(const std::string& file, std::vector<ScenarioEvent>& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file, out, error);
+}
+
+} // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+/// One timed input of a scenario script (one line of JSON Lines).
+struct ScenarioEvent {
+    enum class Kind { Tap, Press, Release, TapScreen, Joystick, Drag, Click, Key, Teleport, Set, Dump };
+    float at = 0.0f;                ///< seconds since the first scene started
+    Kind kind = Kind::Dump;
+    std::string name;               ///< object, button, key or dump label
+    glm::vec2 vector{0.0f};         ///< screen point, joystick direction or drag
+    float duration = 0.0f;          ///< joystick: how long it is held
+    glm::vec3 position{0.0f};       ///< teleport target
+    nlohmann::json values;          ///< set: statics by name
+    std::vector<std::string> objects;  ///< dump: objects to report
+    int line = 0;
+};
+
+/// Reads scenario scripts: one JSON object a line, each with "at" and one action:
+/// tap, press, release, tapScreen, joystick (+ "for"), drag, click, key, teleport, set, dump (+ "objects").
+class ScenarioScript {
+public:
+    /// Parses the text; false with "file:line: reason" on the first bad line.
+    static bool parse(const std::string& text, const std::string& fileName, std::vector<ScenarioEvent>& out,
+                      std::string& error);
+    static bool load(const std::string& file, std::vector<ScenarioEvent>& out, std::string& error);
+};
+
+} // namespace eng

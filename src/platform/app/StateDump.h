@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Engine;
+
+/// One dump record of a scenario run: label, run time, frame, the active scene's name, the
+/// shared statics ("state"), the text table ("texts"), the player's position and the named
+/// objects (found, active, position).
+nlohmann::json makeDumpRecord(Engine& engine, const std::string& label, float runTime,
+                              const std::vector<std::string>& objects);
+
+} // namespace eng

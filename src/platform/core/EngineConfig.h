@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+/// How one run of the engine is set up (from the command line or a test).
+struct EngineConfig {
+    /// No window, no audio device, no rendering; fixed frame time.
+    bool headless = true;
+    /// Folder of scenes/, templates and source assets.
+    std::filesystem::path resourceRoot;
+    /// Folder of the generated assets (sounds, textures).
+    std::filesystem::path assetRoot;
+    /// The player's data folder (preferences, save files). Empty: the platform default.
+    std::filesystem::path dataDir;
+    /// Simulated adverts: "ready", "none" or "skip".
+    std::string adsMode = "ready";
+    /// Seed of the random generator; empty: seeded from the clock.
+    std::optional<std::uint32_t> seed;
+    /// Window size for windowed runs and screenshots.
+    int width = 1280;
+    int height = 720;
+};
+
+} // namespace eng

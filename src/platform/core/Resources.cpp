@@ -1,0 +1,83 @@
+#include "platform/core/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+Resources::Resources(fs::path resourceRoot, fs::path assetRoot)
+    : root_(std::move(resourceRoot)), assetRoot_(std::move(assetRoot)) {}
+
+fs::path Resources::scenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
+
+fs::path Resources::templatePath(const std::string& resourcePath) const {
+    return root_ / "scenes" / "templates" / (resourcePath + ".json");
+}
+
+fs::path Resources::assetPath(const std::string& relative) const {
+    fs::path generated = assetRoot_ / relative;
+    std::error_code ec;
+    if (!assetRoot_.empty() && fs::exists(generated, ec)) return generated;
+    return root_ / "assets" / relative;
+}
+
+std::optional<json> Resources::readJson(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const json::parse_error& e) {
+        error = file.string() + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+}
+
+const std::vector<std::string>& Resources::buildList() {
+    if (!buildList_) {
+        buildList_.emplace();
+        std::string error;
+        fs::path file = root_ / "scenes" / "build.json";
+        if (auto j = readJson(file, error)) {
+            if (j->is_array()) {
+                for (const auto& e : *j)
+                    if (e.is_string()) buildList_->push_back(e.get<std::string>());
+            } else {
+                Log::error(file.string() + ": expected a list of scene names");
+            }
+        } else {
+            Log::warning(error);
+        }
+    }
+    return *buildList_;
+}
+
+int Resources::buildIndexOf(const std::string& name) {
+    const auto& list = buildList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+const json* Resources::templateJson(const std::string& resourcePath, std::string& error) {
+    auto it = templates_.find(resourcePath);
+    if (it != templates_.end()) return &it->second;
+    auto j = readJson(templatePath(resourcePath), error);
+    if (!j) return nullptr;
+    if (!j->is_object()) {
+        error = templatePath(resourcePath).string() + ": expected one object";
+        return nullptr;
+    }
+    return &templates_.emplace(resourcePath, std::move(*j)).first->second;
+}
+
+} // namespace eng

@@ -1,0 +1,41 @@
+#include "platform/services/ServiceSetup.h"
+
+#include <memory>
+
+#include "platform/app/EngineModules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/AdvertsClock.h"
+#include "platform/services/DesktopApplication.h"
+#include "platform/services/FilePreferences.h"
+#include "platform/services/JsonSaveStore.h"
+#include "platform/services/SimulatedAdverts.h"
+
+namespace eng {
+
+namespace {
+const ApplicationInfo kGame{"1.0.0", "com.hollowmere.houseescape", "house-escape"};
+} // namespace
+
+void installServices(Engine& engine) {
+    const EngineConfig& config = engine.config();
+    auto& app = engine.addService<IApplication>(
+        std::make_unique<DesktopApplication>(kGame, config.dataDir, [&engine] { engine.quit(); }));
+    engine.addService<IPreferences>(std::make_unique<FilePreferences>(app.dataFolder() / "preferences.json"));
+    engine.addService<ISaveStore>(std::make_unique<JsonSaveStore>(app.dataFolder()));
+
+    auto mode = SimulatedAdverts::parseMode(config.adsMode);
+    if (!mode) Log::warning("unknown adverts mode '" + config.adsMode + "': videos are ready");
+    auto adverts = std::make_unique<SimulatedAdverts>(mode.value_or(SimulatedAdverts::Mode::Ready));
+    SimulatedAdverts& ads = *adverts;
+    engine.addService<IAdverts>(std::move(adverts));
+    engine.addSubsystem(std::make_unique<AdvertsClock>(engine, ads));
+}
+
+} // namespace eng
+
+// Services come first: other parts may read preferences while they set themselves up.
+ENG_REGISTER_MODULE(services, 0, [](eng::Engine& engine, std::string&) {
+    eng::installServices(engine);
+    return true;
+})
