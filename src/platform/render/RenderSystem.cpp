@@ -14,7 +14,8 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneLook.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Utf8Lines.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/TextEngine.h"
 
 namespace eng {
 
@@ -38,9 +39,9 @@ std::unique_ptr<RenderSystem> RenderSystem::create(Engine& engine, std::unique_p
     bool gles = system->window_->isGles();
     if (!system->scene_.init(gles, error) || !system->ui_.init(gles, error)) return nullptr;
     system->quad_ = std::make_unique<GpuMesh>(Primitives::quad());
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    system->plain_ = std::make_unique<Texture>();
-    system->plain_->upload(Texture::Format::Rgba, 1, 1, white);
+    system->rasterizer_ = [](std::string_view text, int pixelSize) -> std::shared_ptr<const ui::Bitmap> {
+        return ui::TextEngine::shared().renderToBitmap(text, pixelSize);
+    };
     return system;
 }
 
@@ -112,20 +113,16 @@ void RenderSystem::collect(glm::ivec2 size) {
 
 RenderSystem::TextEntry& RenderSystem::textEntry(TextMesh& text) {
     TextEntry& entry = texts_[&text];
-    if (entry.text == text.text && (entry.texture || entry.size.x > 0.0f)) return entry;
+    if (entry.rasterized && entry.text == text.text) return entry;
+    entry = TextEntry{};
     entry.text = text.text;
-    entry.texture.reset();
-    entry.size = glm::vec2(0.0f);
+    entry.rasterized = true;
     std::shared_ptr<const ui::Bitmap> bitmap = rasterizer_ ? rasterizer_(text.text, textPixelSize) : nullptr;
     if (bitmap && bitmap->width > 0 && bitmap->height > 0 && bitmap->channels == 1 &&
         bitmap->pixels.size() >= static_cast<std::size_t>(bitmap->width) * bitmap->height) {
         entry.texture = std::make_unique<Texture>();
         entry.texture->upload(Texture::Format::Alpha, bitmap->width, bitmap->height, bitmap->pixels.data());
         entry.size = glm::vec2(bitmap->width, bitmap->height) / float(textPixelSize);
-    } else if (!rasterizer_) {
-        // Without glyphs, a panel of about the text's extent stands in for it.
-        Utf8Lines lines(text.text);
-        entry.size = glm::vec2(0.5f * float(lines.longest()), float(lines.count()));
     }
     return entry;
 }
@@ -133,13 +130,13 @@ RenderSystem::TextEntry& RenderSystem::textEntry(TextMesh& text) {
 void RenderSystem::collectText(TextMesh& text) {
     if (text.text.empty()) return;
     TextEntry& entry = textEntry(text);
-    if (entry.size.x <= 0.0f || entry.size.y <= 0.0f) return;
+    if (!entry.texture) return;
     glm::vec3 extent(entry.size * text.characterSize, 1.0f);
     DrawItem item;
     item.mesh = quad_.get();
     item.world = glm::scale(text.transform().localToWorld(), extent);
     item.material.color = text.color;
-    item.material.texture = entry.texture ? entry.texture.get() : plain_.get();
+    item.material.texture = entry.texture.get();
     item.material.unlit = true;
     item.material.blend = true;
     frame_.items.push_back(item);
@@ -148,8 +145,12 @@ void RenderSystem::collectText(TextMesh& text) {
 void RenderSystem::drawFrame(glm::ivec2 size) {
     collect(size);
     scene_.draw(frame_, size);
+    const ui::DrawList* list = nullptr;
     if (overlay_)
-        if (const ui::DrawList* list = overlay_()) ui_.draw(*list, size);
+        list = overlay_();
+    else if (auto* canvas = engine_.subsystem<ui::CanvasSystem>())
+        list = &canvas->buildDrawList(glm::vec2(size));
+    if (list) ui_.draw(*list, size);
 }
 
 Image RenderSystem::capture() {

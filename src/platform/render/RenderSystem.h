@@ -32,7 +32,8 @@ class TextMesh;
 /// ambient light, fog and background (see `SceneLook`).
 class RenderSystem : public Subsystem {
 public:
-    /// Where the interface's draw list of the frame comes from (null: nothing to draw).
+    /// Where the interface's draw list of the frame comes from (null: nothing to draw). Without
+    /// one, the interface's `ui::CanvasSystem` builds it, when the engine has one.
     using OverlaySource = std::function<const ui::DrawList*()>;
     /// Turns a text into an alpha-only picture at a size of `pixelSize` pixels a line.
     using TextRasterizer = std::function<std::shared_ptr<const ui::Bitmap>(std::string_view text, int pixelSize)>;
@@ -55,7 +56,7 @@ public:
     const std::string& screenshotError() const { return screenshotError_; }
 
     void setOverlay(OverlaySource source) { overlay_ = std::move(source); }
-    /// Gives 3D texts their glyphs; without one they draw as plain panels.
+    /// Gives 3D texts their glyphs (the interface's text engine unless replaced).
     void setTextRasterizer(TextRasterizer rasterizer);
 
     Window& window() { return *window_; }
@@ -74,8 +75,9 @@ public:
 private:
     struct TextEntry {
         std::string text;
-        std::unique_ptr<Texture> texture;  // null: no rasterizer, or nothing visible
-        glm::vec2 size{0.0f};              // of the whole text, in lines (height) and line heights (width)
+        bool rasterized = false;
+        std::unique_ptr<Texture> texture;  // null: nothing visible
+        glm::vec2 size{0.0f};              // in line heights
     };
 
     RenderSystem(Engine& engine, std::unique_ptr<Window> window);
@@ -87,7 +89,6 @@ private:
     MeshLibrary meshes_;
     TextureCache textures_;
     std::unique_ptr<GpuMesh> quad_;
-    std::unique_ptr<Texture> plain_;
     Environment environment_;
     OverlaySource overlay_;
     TextRasterizer rasterizer_;

@@ -5,11 +5,26 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerPicker.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Window.h"
 
 namespace eng {
+
+namespace {
+
+/// Taps meet what the physics has: the first solid collider on the ray.
+PointerPicker::Raycast physicsRay(Engine& engine) {
+    return [&engine](const ViewRay& ray) -> GameObject* {
+        PhysicsSystem* physics = engine.subsystem<PhysicsSystem>();
+        if (!physics) return nullptr;
+        std::optional<RaycastHit> hit = physics->raycast(ray.origin, ray.direction);
+        return hit ? hit->object : nullptr;
+    };
+}
+
+} // namespace
 
 bool installWindowedSubsystems(Engine& engine, std::string& error) {
     VirtualInput* input = engine.service<VirtualInput>();
@@ -30,7 +45,7 @@ bool installWindowedSubsystems(Engine& engine, std::string& error) {
         if (!render) return false;
     }
     engine.addSubsystem(std::make_unique<InputSystem>(*input, window));
-    engine.addSubsystem(std::make_unique<PointerPicker>(*input, PointerPicker::Raycast()));
+    engine.addSubsystem(std::make_unique<PointerPicker>(*input, physicsRay(engine)));
     if (render) {
         RenderSystem& system = engine.addSubsystem(std::move(render));
         engine.addService<IScreenCapture>(std::make_unique<ScreenCapture>(system));

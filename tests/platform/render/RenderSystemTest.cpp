@@ -139,14 +139,18 @@ TEST_F(RenderSystemTest, textMeshesDrawTheirGlyphsFromTheRasterizer) {
     EXPECT_EQ(image.at(size.x / 2 + 2, y), blue);
 }
 
-TEST_F(RenderSystemTest, textMeshesWithoutGlyphsDrawAPlainPanel) {
+TEST_F(RenderSystemTest, textMeshesTakeTheirGlyphsFromTheTextEngine) {
     component<MeshRenderer>("RedBox").setEnabled(false);
-    Image image = render->capture();
-    int y = size.y / 2 + 23;
-    EXPECT_EQ(image.at(size.x / 2 - 2, y), glm::u8vec4(255, 255, 0, 255));
-    EXPECT_EQ(image.at(size.x / 2 + 2, y), glm::u8vec4(255, 255, 0, 255));
-    component<TextMesh>("Sign").text.clear();
-    EXPECT_EQ(render->capture().at(size.x / 2, y), blue);
+    auto inkIn = [](const Image& image) {
+        int ink = 0;
+        for (int y = size.y / 2 + 10; y < size.y / 2 + 40; ++y)
+            for (int x = size.x / 2 - 15; x < size.x / 2 + 15; ++x)
+                if (image.at(x, y).r > 128 && image.at(x, y).b < 128) ++ink;
+        return ink;
+    };
+    EXPECT_GT(inkIn(render->capture()), 10);
+    component<TextMesh>("Sign").text = " ";
+    EXPECT_EQ(inkIn(render->capture()), 0);
 }
 
 TEST_F(RenderSystemTest, theInterfaceIsDrawnOverTheWorld) {
