@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioScriptErrors,
                                            BadLine{"{\"at\":1,\"joystick\":[1]}", "[x, y]"},
                                            BadLine{"{\"at\":1,\"tap\":\"A\",\"for\":2}", "goes with"},
                                            BadLine{"{\"at\":1,\"teleport\":[1,2]}", "[x, y, z]"},
-                                           BadLine{"not json", "not valid JSON"}));
+                                           BadLine{"not json", "not valid JSON"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ScenarioScriptOrder, events_are_played_by_time_keeping_file_order_for_ties) {
     std::vector<eng::ScenarioEvent> events;
