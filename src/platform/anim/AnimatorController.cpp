@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "platform/core/ComponentRegistry.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -26,15 +28,6 @@ std::string trim(std::string s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
-bool readVec3(const json& j, glm::vec3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
 }
 
 bool readCondition(const json& j, const AnimatorParameters& params, AnimatorCondition& c, std::string& error) {
@@ -83,7 +76,7 @@ bool readMotion(const json& j, bool swing, PartMotion& m, std::string& error) {
         const std::string& key = it.key();
         glm::vec3 v;
         if (key == "position" || key == "rotation" || (key == "scale" && !swing)) {
-            if (!readVec3(it.value(), v)) {
+            if (!detail::readValue(it.value(), v).empty()) {
                 error = "\"" + key + "\" must be [x, y, z]";
                 return false;
             }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/ComponentRegistry.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -26,15 +28,6 @@ bool readWord(const json& j, const char* key, const std::map<std::string, E>& wo
     return false;
 }
 
-bool readVec3(const json& j, glm::vec3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (int i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-
 template <class T>
 bool readKeys(const json& keys, bool scalar, std::vector<Keyframe<T>>& out, std::string& error) {
     for (const auto& k : keys) {
@@ -45,7 +38,7 @@ bool readKeys(const json& keys, bool scalar, std::vector<Keyframe<T>>& out, std:
                 ok = k[1].is_number();
                 if (ok) value = k[1].get<float>();
             } else {
-                ok = readVec3(k[1], value);
+                ok = detail::readValue(k[1], value).empty();
             }
         }
         if (!ok) {

@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 using ::testing::ElementsAre;
@@ -20,13 +20,7 @@ namespace {
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::setQuiet(true);
-        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { log.emplace_back(line); });
         eng::installAnimation(engine);
-    }
-    void TearDown() override {
-        eng::Log::setSink({});
-        eng::Log::setQuiet(false);
     }
 
     static eng::EngineConfig gameConfig() {
@@ -52,7 +46,7 @@ protected:
         return e;
     }
 
-    std::vector<std::string> log;
+    testing_support::LogCapture log;
     eng::Engine engine{gameConfig()};
 };
 
@@ -113,7 +107,7 @@ TEST_F(AnimatorTest, aParameterTheControllerLacksIsReportedOnce) {
     EXPECT_FALSE(grandpa.setBool("run", true));
     EXPECT_FALSE(grandpa.setBool("run", true));
     EXPECT_FALSE(grandpa.setInteger("walk", 1));  // a bool, not an int
-    EXPECT_THAT(log, ElementsAre(HasSubstr("no bool parameter 'run'"), HasSubstr("no int parameter 'walk'")));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("no bool parameter 'run'"), HasSubstr("no int parameter 'walk'")));
 }
 
 TEST_F(AnimatorTest, aMissingControllerOrPartIsReportedAndTheFigureStaysPut) {
@@ -121,7 +115,7 @@ TEST_F(AnimatorTest, aMissingControllerOrPartIsReportedAndTheFigureStaysPut) {
     EXPECT_FALSE(ghost.setBool("walk", true));
     auto& dog = figure("dog", {"Head"});
     engine.frame(0.02f);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("nobody.json"), HasSubstr("no part 'Body/LegBL'"), HasSubstr("'Body/LegBR'"),
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("nobody.json"), HasSubstr("no part 'Body/LegBL'"), HasSubstr("'Body/LegBR'"),
                                  HasSubstr("'Body/LegFL'"), HasSubstr("'Body/LegFR'"), HasSubstr("'Body/Tail'")));
     EXPECT_EQ(dog.currentState(), "idle");
 }

@@ -10,7 +10,7 @@
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
 using ::testing::ElementsAre;
@@ -40,15 +40,9 @@ public:
 class LegacyAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Log::setQuiet(true);
-        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { log.emplace_back(line); });
         eng::installAnimation(engine);
         engine.createObject("Door", &panel);
         events = &panel.addComponent<EventLog>();
-    }
-    void TearDown() override {
-        eng::Log::setSink({});
-        eng::Log::setQuiet(false);
     }
 
     eng::LegacyClip clip(const std::string& name, const char* text) {
@@ -58,7 +52,7 @@ protected:
         return c.value();
     }
 
-    std::vector<std::string> log;
+    testing_support::LogCapture log;
     eng::Engine engine{test::fixtureConfig("core")};
     eng::GameObject& panel = engine.createObject("Panel");
     EventLog* events = nullptr;
@@ -133,7 +127,7 @@ TEST_F(LegacyAnimationTest, reportsMissingClipsTargetsAndReceiversOnceEach) {
     EXPECT_FALSE(anim.play("missing"));
     anim.play("broken");
     test::runFrames(engine, 30);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("no clip 'missing'"), HasSubstr("no object 'Window'"),
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("no clip 'missing'"), HasSubstr("no object 'Window'"),
                                  HasSubstr("'unknown' of clip 'broken'")));
 }
 
