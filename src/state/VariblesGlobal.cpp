@@ -1,0 +1,138 @@
+#include "state/VariblesGlobal.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "state/SharedStatic.h"
+
+bool VariblesGlobal::MouseLookControll = true;
+float VariblesGlobal::Sensitivity = 0.4f;
+float VariblesGlobal::SpeedKick = 350.0f;
+int VariblesGlobal::GameMode = 1;
+int VariblesGlobal::Level = 0;
+int VariblesGlobal::MainMenuLoadCols = 0;
+std::string VariblesGlobal::SelectLanguage = "";
+int VariblesGlobal::ActionDropDown = 0;
+int VariblesGlobal::Ammo = 0;
+float VariblesGlobal::bankaEnergyTime = 0.0f;
+int VariblesGlobal::BankaEnergy = 0;
+float VariblesGlobal::EnergySpeed = 0.0f;
+float VariblesGlobal::BankaEnergyTime = 0.0f;
+std::string VariblesGlobal::CODEnumber = "";
+std::string VariblesGlobal::CODEnumberGenerate = "";
+std::string VariblesGlobal::CODEnumberGenerateOpen = "CLOSE";
+std::string VariblesGlobal::SelectObject = "";
+std::string VariblesGlobal::SelectObjectOld = "";
+int VariblesGlobal::Wrench = 0;
+int VariblesGlobal::Wrench2 = 0;
+int VariblesGlobal::Wrench3 = 0;
+int VariblesGlobal::Wrench4 = 0;
+int VariblesGlobal::Camera01 = 0;
+std::string VariblesGlobal::infoboxText = "Test";
+int VariblesGlobal::tCanvasBlood = 0;
+int VariblesGlobal::tCanvasUpDown = 0;
+int VariblesGlobal::PlayerHide = 0;
+int VariblesGlobal::PaSee = 0;
+int VariblesGlobal::MaSee = 0;
+int VariblesGlobal::DogSee = 0;
+int VariblesGlobal::PartPistol = 0;
+int VariblesGlobal::Death = 0;
+bool VariblesGlobal::PositionUP = false;
+int VariblesGlobal::carKoleso = 0;
+int VariblesGlobal::carBenzin = 0;
+int VariblesGlobal::carKluch = 0;
+int VariblesGlobal::game2_Gvozdi = 0;
+bool VariblesGlobal::PauseGame = false;
+std::string VariblesGlobal::ADapp = "";
+std::string VariblesGlobal::ADbanner = "";
+std::string VariblesGlobal::ADinter = "";
+std::string VariblesGlobal::ADrewad = "";
+int VariblesGlobal::AdmobNPA = 0;
+bool VariblesGlobal::ShowADinter = false;
+bool VariblesGlobal::ShowADinterClosed = false;
+bool VariblesGlobal::ShowADrewadClosed = false;
+bool VariblesGlobal::PresentWaitADrewad = false;
+bool VariblesGlobal::ShowADrewad = false;
+std::string VariblesGlobal::LoadScene = "";
+bool VariblesGlobal::LoadSceneBool = false;
+int VariblesGlobal::ADcounter = 0;
+int VariblesGlobal::ADrewadShowed = 0;
+int VariblesGlobal::game2_OpenDoor = 0;
+int VariblesGlobal::game2_PosGrandPA = 0;
+int VariblesGlobal::game2_Final = 0;
+glm::vec3 VariblesGlobal::game2_meatCoor{0.0f, 0.0f, 0.0f};
+int VariblesGlobal::BadEndDog1 = 0;
+int VariblesGlobal::BadEndNumber = 0;
+int VariblesGlobal::Achievement1 = 0;
+int VariblesGlobal::Achievement2 = 0;
+int VariblesGlobal::Achievement3 = 0;
+int VariblesGlobal::Achievement4 = 0;
+
+namespace {
+// After the definitions above, so that the values captured are those of program start.
+const bool registered = [] {
+    shareStatic("state", "MouseLookControll", VariblesGlobal::MouseLookControll);
+    shareStatic("state", "Sensitivity", VariblesGlobal::Sensitivity);
+    shareStatic("state", "SpeedKick", VariblesGlobal::SpeedKick);
+    shareStatic("state", "GameMode", VariblesGlobal::GameMode);
+    shareStatic("state", "Level", VariblesGlobal::Level);
+    shareStatic("state", "MainMenuLoadCols", VariblesGlobal::MainMenuLoadCols);
+    shareStatic("state", "SelectLanguage", VariblesGlobal::SelectLanguage);
+    shareStatic("state", "ActionDropDown", VariblesGlobal::ActionDropDown);
+    shareStatic("state", "Ammo", VariblesGlobal::Ammo);
+    shareStatic("state", "bankaEnergyTime", VariblesGlobal::bankaEnergyTime);
+    shareStatic("state", "BankaEnergy", VariblesGlobal::BankaEnergy);
+    shareStatic("state", "EnergySpeed", VariblesGlobal::EnergySpeed);
+    shareStatic("state", "BankaEnergyTime", VariblesGlobal::BankaEnergyTime);
+    shareStatic("state", "CODEnumber", VariblesGlobal::CODEnumber);
+    shareStatic("state", "CODEnumberGenerate", VariblesGlobal::CODEnumberGenerate);
+    shareStatic("state", "CODEnumberGenerateOpen", VariblesGlobal::CODEnumberGenerateOpen);
+    shareStatic("state", "SelectObject", VariblesGlobal::SelectObject);
+    shareStatic("state", "SelectObjectOld", VariblesGlobal::SelectObjectOld);
+    shareStatic("state", "Wrench", VariblesGlobal::Wrench);
+    shareStatic("state", "Wrench2", VariblesGlobal::Wrench2);
+    shareStatic("state", "Wrench3", VariblesGlobal::Wrench3);
+    shareStatic("state", "Wrench4", VariblesGlobal::Wrench4);
+    shareStatic("state", "Camera01", VariblesGlobal::Camera01);
+    shareStatic("state", "infoboxText", VariblesGlobal::infoboxText);
+    shareStatic("state", "tCanvasBlood", VariblesGlobal::tCanvasBlood);
+    shareStatic("state", "tCanvasUpDown", VariblesGlobal::tCanvasUpDown);
+    shareStatic("state", "PlayerHide", VariblesGlobal::PlayerHide);
+    shareStatic("state", "PaSee", VariblesGlobal::PaSee);
+    shareStatic("state", "MaSee", VariblesGlobal::MaSee);
+    shareStatic("state", "DogSee", VariblesGlobal::DogSee);
+    shareStatic("state", "PartPistol", VariblesGlobal::PartPistol);
+    shareStatic("state", "Death", VariblesGlobal::Death);
+    shareStatic("state", "PositionUP", VariblesGlobal::PositionUP);
+    shareStatic("state", "carKoleso", VariblesGlobal::carKoleso);
+    shareStatic("state", "carBenzin", VariblesGlobal::carBenzin);
+    shareStatic("state", "carKluch", VariblesGlobal::carKluch);
+    shareStatic("state", "game2_Gvozdi", VariblesGlobal::game2_Gvozdi);
+    shareStatic("state", "PauseGame", VariblesGlobal::PauseGame);
+    shareStatic("state", "ADapp", VariblesGlobal::ADapp);
+    shareStatic("state", "ADbanner", VariblesGlobal::ADbanner);
+    shareStatic("state", "ADinter", VariblesGlobal::ADinter);
+    shareStatic("state", "ADrewad", VariblesGlobal::ADrewad);
+    shareStatic("state", "AdmobNPA", VariblesGlobal::AdmobNPA);
+    shareStatic("state", "ShowADinter", VariblesGlobal::ShowADinter);
+    shareStatic("state", "ShowADinterClosed", VariblesGlobal::ShowADinterClosed);
+    shareStatic("state", "ShowADrewadClosed", VariblesGlobal::ShowADrewadClosed);
+    shareStatic("state", "PresentWaitADrewad", VariblesGlobal::PresentWaitADrewad);
+    shareStatic("state", "ShowADrewad", VariblesGlobal::ShowADrewad);
+    shareStatic("state", "LoadScene", VariblesGlobal::LoadScene);
+    shareStatic("state", "LoadSceneBool", VariblesGlobal::LoadSceneBool);
+    shareStatic("state", "ADcounter", VariblesGlobal::ADcounter);
+    shareStatic("state", "ADrewadShowed", VariblesGlobal::ADrewadShowed);
+    shareStatic("state", "game2_OpenDoor", VariblesGlobal::game2_OpenDoor);
+    shareStatic("state", "game2_PosGrandPA", VariblesGlobal::game2_PosGrandPA);
+    shareStatic("state", "game2_Final", VariblesGlobal::game2_Final);
+    shareStatic("state", "game2_meatCoor", VariblesGlobal::game2_meatCoor);
+    shareStatic("state", "BadEndDog1", VariblesGlobal::BadEndDog1);
+    shareStatic("state", "BadEndNumber", VariblesGlobal::BadEndNumber);
+    shareStatic("state", "Achievement1", VariblesGlobal::Achievement1);
+    shareStatic("state", "Achievement2", VariblesGlobal::Achievement2);
+    shareStatic("state", "Achievement3", VariblesGlobal::Achievement3);
+    shareStatic("state", "Achievement4", VariblesGlobal::Achievement4);
+    return true;
+}();
+} // namespace
+
+ENG_REGISTER_COMPONENT(VariblesGlobal)
