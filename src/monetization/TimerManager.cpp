@@ -10,7 +10,7 @@
 #include "platform/ui/ActionRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/ComponentField.h"
+#include "platform/core/ComponentField.h"
 #include "state/VariblesGlobal.h"
 
 TimerManager* TimerManager::instance = nullptr;
@@ -126,8 +126,8 @@ void TimerManager::ShowPanel(bool shown) {
 }
 
 ENG_REGISTER_COMPONENT(TimerManager, eng::field("gametimePanel", &TimerManager::gametimePanel),
-                       componentField("remainingTime", &TimerManager::remainingTime),
+                       eng::componentField("remainingTime", &TimerManager::remainingTime),
                        eng::field("countdownMinutes", &TimerManager::countdownMinutes),
-                       componentField("fillImage", &TimerManager::fillImage),
+                       eng::componentField("fillImage", &TimerManager::fillImage),
                        eng::field("totalTime", &TimerManager::totalTime))
 ENG_REGISTER_ACTION(TimerManager, SaveMe)

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/IAdverts.h"
-#include "player/ComponentField.h"
+#include "platform/core/ComponentField.h"
 #include "player/Label.h"
 #include "state/VariblesGlobal.h"
 
@@ -250,4 +250,4 @@ eng::GameObject* MeHuman::GroundOf(const HandItem& item) {
     return ground.get();
 }
 
-ENG_REGISTER_COMPONENT(MeHuman, componentField("TimerManager", &MeHuman::TimerManager))
+ENG_REGISTER_COMPONENT(MeHuman, eng::componentField("TimerManager", &MeHuman::TimerManager))
