@@ -1,11 +1,13 @@
 #include "platform/anim/LegacyAnimation.h"
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/anim/IAnimatedAlpha.h"
 #include "platform/anim/IAnimationEventReceiver.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace eng {
 
@@ -55,14 +57,21 @@ void LegacyAnimation::sample(const Playing& p, float time) {
         Transform& t = target->transform();
         if (track.property == ClipProperty::Alpha) {
             const float alpha = std::get<KeyframeCurve<float>>(track.curve).evaluate(time);
-            if (auto* group = target->getComponent<IAnimatedAlpha>())
-                group->setAnimatedAlpha(alpha);
+            if (auto* group = target->getComponent<ui::CanvasGroup>())
+                group->setAlpha(alpha);
+            else if (auto* graphic = target->getComponent<ui::Graphic>())
+                graphic->color.a = alpha;
             else
                 reportOnce("alpha:" + track.path, "clip '" + p.clip->name() + "': '" + target->path() +
-                                                      "' has nothing whose alpha can change");
+                                                      "' has no canvas group or graphic to fade");
             continue;
         }
         const glm::vec3 v = std::get<KeyframeCurve<glm::vec3>>(track.curve).evaluate(time);
+        auto* rect = track.property == ClipProperty::Position ? target->getComponent<ui::RectTransform>() : nullptr;
+        if (rect) {  // interface objects sit in their parent's rectangle
+            rect->anchoredPosition = {v.x, v.y};
+            continue;
+        }
         switch (track.property) {
         case ClipProperty::Position: t.localPosition = v; break;
         case ClipProperty::Rotation: t.localRotation = Transform::fromEuler(v); break;

@@ -15,7 +15,9 @@ namespace eng {
 
 /// Plays named clips on an object and the children below it, one clip at a time: keyframed
 /// positions, rotations, scales and alphas, and events that call an operation by name on the
-/// object's scripts (those implementing `IAnimationEventReceiver`).
+/// object's scripts (those implementing `IAnimationEventReceiver`). On interface objects a
+/// position moves the anchored position (x, y), and an alpha fades the object's canvas group,
+/// or else its graphic's colour.
 ///
 /// Scene fields: "clips" {name: clip, see `LegacyClip`}, "clip" (the default clip) and
 /// "playAutomatically" (play the default clip whenever the component is enabled).

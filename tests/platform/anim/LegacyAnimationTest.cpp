@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/anim/IAnimatedAlpha.h"
 #include "platform/anim/IAnimationEventReceiver.h"
 #include "platform/anim/LegacyAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
@@ -29,12 +31,6 @@ public:
         if (onEvent) onEvent(function);
         return true;
     }
-};
-
-class Fader : public eng::Component, public eng::IAnimatedAlpha {
-public:
-    float alpha = 1.0f;
-    void setAnimatedAlpha(float a) override { alpha = a; }
 };
 
 class LegacyAnimationTest : public ::testing::Test {
@@ -109,13 +105,22 @@ TEST_F(LegacyAnimationTest, aLoopingClipCallsItsEventEveryRound) {
     EXPECT_EQ(events->calls.size(), 2u);
 }
 
-TEST_F(LegacyAnimationTest, alphaTracksDriveTheObjectsFader) {
-    auto& fader = panel.findChild("Door")->addComponent<Fader>();
+TEST_F(LegacyAnimationTest, interfaceClipsFadeGroupsAndGraphicsAndMoveAnchoredPositions) {
+    eng::GameObject& door = *panel.findChild("Door");
+    auto& group = panel.addComponent<eng::ui::CanvasGroup>();
+    auto& image = door.addComponent<eng::ui::Image>();
+    auto& rect = door.addComponent<eng::ui::RectTransform>();
     auto& anim = panel.addComponent<eng::LegacyAnimation>();
-    anim.addClip(clip("fade", R"({"tracks": [{"path": "Door", "property": "alpha", "keys": [[0, 1], [0.4, 0]]}]})"));
+    anim.addClip(clip("fade", R"({"tracks": [{"path": "", "property": "alpha", "keys": [[0, 1], [0.4, 0]]},
+                                             {"path": "Door", "property": "alpha", "keys": [[0, 0], [0.4, 1]]},
+                                             {"path": "Door", "property": "position", "keys": [[0, [0, 0, 0]], [0.4, [100, -50, 7]]]}]})"));
     anim.play("fade");
     test::runFrames(engine, 10);
-    EXPECT_NEAR(fader.alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(group.alpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image.color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(rect.anchoredPosition.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition.y, -25.0f, 1e-3f);
+    EXPECT_EQ(door.transform().localPosition, glm::vec3(0.0f));
 }
 
 TEST_F(LegacyAnimationTest, reportsMissingClipsTargetsAndReceiversOnceEach) {
