@@ -45,7 +45,8 @@ public:
     const DrawList& drawList() const { return list_; }
 
     EventSystem& eventSystem() { return events_; }
-    /// The topmost widget under a window point (as laid out at the start of this frame), or null.
+    /// The topmost widget under a window point, or null. Asked before this frame's input, it
+    /// lays the canvases out first, so the answer never lags behind the scripts' last changes.
     GameObject* widgetAt(glm::vec2 point) const;
     /// Pointer presses at this point belong to the interface (a widget, or an advert on screen),
     /// not to the world.
@@ -62,7 +63,8 @@ public:
 private:
     Engine& engine_;
     std::vector<Canvas*> canvases_;
-    CanvasLayout layout_;
+    mutable CanvasLayout layout_;
+    mutable int layoutFrame_ = -1;
     PointerRouter router_;
     AdvertPanel advertPanel_;
     EventSystem events_{*this};
@@ -71,12 +73,13 @@ private:
     DrawList guiList_;
     int guiFrame_ = -1;
     glm::vec2 guiScreen_{0.0f};
-    glm::vec2 screen_;
+    mutable glm::vec2 screen_;
     VirtualInput* hooked_ = nullptr;
     // Lets the hook given to VirtualInput notice that this system is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void hook(VirtualInput& input);
+    void relayout() const;
     bool advertShowing() const;
     void drawWidgets(TextEngine& text);
 };

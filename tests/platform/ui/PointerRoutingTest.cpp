@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PointerRouting, TellsWhetherThePointerIsOverAWidgetButLetsTheTouchFieldThrough) {
-    idle();
+    // Asked before any frame, as the world's picker may.
     EXPECT_TRUE(canvasSystem->pointerOverWidget(dropIcon));
     EXPECT_TRUE(input->overWidget(stickCentre));
     EXPECT_FALSE(input->overWidget(world));  // only the touch field lies there
