@@ -41,9 +41,23 @@ void CanvasSystem::input(Engine& engine) {
         screen_ = input->screenSize;
     }
     relayout();
+    route(true);
+}
+
+void CanvasSystem::lateUpdate(float) {
+    // The scripts may have moved or hidden widgets since the frame began.
+    relayout();
+    route(false);
+}
+
+void CanvasSystem::route(bool startOfFrame) {
+    VirtualInput* input = virtualInput();
     if (!input) return;
-    if (advertPanel_.route(engine.service<IAdverts>(), *input, screen_)) router_.block(layout_);
-    else router_.route(layout_, *input);
+    const std::vector<PointerUpdate> updates = tracker_.update(*input, engine_.time().frameCount);
+    const glm::vec2 look = startOfFrame ? input->lookDrag : input->lookDrag - lookTaken_;
+    lookTaken_ = input->lookDrag;
+    if (advertPanel_.route(engine_.service<IAdverts>(), updates, tracker_.lost(), screen_)) router_.block(layout_);
+    else router_.route(layout_, updates, tracker_.lost(), look, startOfFrame);
 }
 
 bool CanvasSystem::advertShowing() const {

@@ -11,6 +11,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/PointerTracker.h"
 #include "platform/ui/SpriteCache.h"
 
 namespace eng {
@@ -33,7 +34,10 @@ class CanvasSystem : public Subsystem {
 public:
     explicit CanvasSystem(Engine& engine);
 
+    /// Routes the pointers fed so far; `lateUpdate` routes what was fed after this (a
+    /// scenario script), so nothing is lost when the next frame begins.
     void input(Engine& engine) override;
+    void lateUpdate(float dt) override;
     void sceneUnloading(Scene& scene) override;
 
     /// Lays out and draws the widgets, then the components' onGui labels, for a screen of
@@ -65,6 +69,7 @@ private:
     std::vector<Canvas*> canvases_;
     mutable CanvasLayout layout_;
     mutable int layoutFrame_ = -1;
+    PointerTracker tracker_;
     PointerRouter router_;
     AdvertPanel advertPanel_;
     EventSystem events_{*this};
@@ -75,11 +80,13 @@ private:
     glm::vec2 guiScreen_{0.0f};
     mutable glm::vec2 screen_;
     VirtualInput* hooked_ = nullptr;
+    glm::vec2 lookTaken_{0.0f};  // the part of this frame's look drag already routed
     // Lets the hook given to VirtualInput notice that this system is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void hook(VirtualInput& input);
     void relayout() const;
+    void route(bool startOfFrame);
     bool advertShowing() const;
     void drawWidgets(TextEngine& text);
 };
