@@ -1,0 +1,122 @@
+#include "pursuers/HumanPa.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/nav/NavAgent.h"
+#include "state/VariblesGlobal.h"
+
+namespace {
+constexpr float kNearSight = 7.0f;
+constexpr float kArrival = 2.0f;
+constexpr float kAtPost = 1.0f;
+constexpr float kSearchTime = 5.0f;
+constexpr float kStunTime = 200.0f;
+constexpr float kSeenHold = 1.0f;
+} // namespace
+
+HumanPa::HumanPa() : Pursuer({"die", "search", "idle", "attack", "walk"}, {"walk"}, kStunTime) {
+    TimerAttack = 1.0f;
+    TimerAttackOfftime = 4.0f;
+    AngleSee = 150.0f;
+}
+
+void HumanPa::start() {
+    FindCommon();
+    CameraGrandPA.Find(engine(), "CameraGrandPA");
+    eng::GameObject* post = engine().find("PosGrandPA");
+    if (post) {
+        PositionGo = post->transform().position();
+        DefaultPosition = PositionGo;
+        HumanPAPos = PositionGo;
+    }
+    SetAnimate("idle");
+    CameraGrandPA.StoreAndHide();
+    if (post) engine().destroy(*post);
+    if (VariblesGlobal::GameMode == 3) {
+        AngleSee = 100.0f;
+        if (agent) agent->setSpeed(2.0f);
+    } else if (VariblesGlobal::GameMode == 2) {
+        AngleSee = 180.0f;
+        if (agent) agent->setSpeed(3.8f);
+    }
+}
+
+void HumanPa::update() {
+    if (VariblesGlobal::PauseGame) TeleporteT(Position());
+    if (State != 2) LookForPlayer(VariblesGlobal::PaSee, PositionGo, kNearSight);
+    RecallSighting(VariblesGlobal::PaSee, PositionGo, kSeenHold);
+    if (State2 == 1) {
+        State2 = 0;
+        PositionGo = PlayerPosition();
+    }
+    switch (State) {
+    case 0: StepGoing(); break;
+    case 1: StepSearching(); break;
+    case 2: StepStunned(); break;
+    case 3: StepAttacking(); break;
+    case 4: StepAfterCatch(); break;
+    default: break;
+    }
+    if (WatchStuck(PositionOld, "idle")) PositionGo = DefaultPosition;
+    PositionOld = Position();
+}
+
+void HumanPa::GoDefault() {
+    if (DistanceTo(PositionGo) <= kArrival) {
+        if (CameraPosition) {
+            PositionGo = DefaultPosition;
+        } else {
+            State = 1;
+            TimerSearch = kSearchTime;
+        }
+    } else {
+        SetAnimate("walk");
+    }
+    if (agent) agent->setDestination(PositionGo);
+}
+
+void HumanPa::StepGoing() {
+    if (DistanceTo(DefaultPosition) <= kAtPost) {
+        CameraPosition = true;
+        SetAnimate("idle");
+    } else {
+        CameraPosition = false;
+    }
+    GoDefault();
+}
+
+void HumanPa::StepSearching() {
+    SetAnimate("search");
+    TimerSearch -= DeltaTime();
+    if (TimerSearch <= 0.0f) {
+        State = 0;
+        PositionGo = DefaultPosition;
+    }
+}
+
+void HumanPa::StepAttacking() {
+    HoldCaughtPlayer(CameraGrandPA);
+    SetAnimate("attack");
+    TimerAttack -= DeltaTime();
+    if (TimerAttack > 0.0f) return;
+    KnockDownByHand(CameraGrandPA);
+    switch (engine().random().range(0, 4)) {
+    case 0: PlaySound("soundHuman/SoundGrandpaLaught1"); break;
+    case 1: PlaySound("soundHuman/SoundGrannyLaught1"); break;
+    default: break;
+    }
+}
+
+void HumanPa::StepAfterCatch() {
+    TimerAttackOfftime -= DeltaTime();
+    if (TimerAttackOfftime > 0.0f) return;
+    EndCatch(CameraGrandPA, 0);
+    ReturnHome(HumanPAPos);
+    if (VariblesGlobal::GameMode == 2) {
+        VariblesGlobal::BadEndNumber = 1;
+        engine().loadScene("badend");
+    }
+}
+
+ENG_REGISTER_COMPONENT(HumanPa)

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+
+namespace eng {
+class Animator;
+class AudioSource;
+class GameObject;
+class NavAgent;
+} // namespace eng
+
+class CatchCamera;
+
+/// What the grandpa, the granny and the dog have in common: the player they hunt, their
+/// navigation agent, animator and footsteps, the eye ray, the animation switch, the freeze,
+/// and the steps of a catch that are the same for all. Each pursuer's own frame order lives
+/// in its own class.
+class Pursuer : public eng::Component {
+public:
+    /// Sets one of the pursuer's bool animation parameters and clears the others; the
+    /// footsteps are heard only while walking. Repeating the last name does nothing.
+    void SetAnimate(const std::string& name);
+    /// Halts the agent and puts it, and the object, at the point.
+    void TeleporteT(const glm::vec3& point);
+    /// A stun-gun charge stuns the pursuer unless it is catching.
+    void onTriggerEnter(eng::GameObject& other) override;
+
+    // The state and its timers, open for the scenario tests.
+    int State = 0;
+    float TimerSearch = 0.0f;
+    float TimerDie = 0.0f;
+    float TimerZastryala = 0.0f;
+    float TimerAttack = 1.0f;
+    float TimerAttackOfftime = 4.0f;
+    float TimerSee = 0.0f;
+    float AngleSee = 150.0f;
+
+protected:
+    enum class Sighting { None, Seen, CatchBegins };
+
+    /// `bools`: the animator's parameters in the order they are cleared; `walking`: the
+    /// parameters during which the footsteps sound; `stunTime`: how long a stun-gun charge lasts.
+    Pursuer(std::vector<std::string> bools, std::vector<std::string> walking, float stunTime);
+
+    /// Looks up "FPSController" and the pursuer's own agent, animator and footstep source.
+    void FindCommon();
+
+    /// The sight test. The player is seen when the first collider on the ray from the eyes
+    /// to his head is his head, he does not hide, the mode lets pursuers see, and he is within
+    /// 50 and either inside `AngleSee` or within `nearDistance`. A sighting raises the seen
+    /// flag, clears the seen and search timers, points the target at him and, within 2 of a
+    /// pursuer not catching already, begins the catch (state 3).
+    Sighting LookForPlayer(int& seeFlag, glm::vec3& target, float nearDistance);
+    /// While the seen flag is up its timer runs; after `hold` seconds the flag falls and the
+    /// target becomes wherever the player is then.
+    void RecallSighting(int& seeFlag, glm::vec3& target, float hold);
+    /// True once the pursuer has stood still in state 0 for more than 6 s (shown idle meanwhile).
+    bool WatchStuck(const glm::vec3& positionOld, const std::string& idlePose);
+
+    /// State 2: frozen in the stun pose until the stun runs out.
+    void StepStunned();
+
+    /// Each frame of an attack: the player is held (cannot move, hide or shoot, loses his drink)
+    /// and the pursuer freezes in view of its catch camera.
+    void HoldCaughtPlayer(CatchCamera& camera);
+    /// The old couple's blow: the held item falls, the blood shows, the view is kicked over.
+    void KnockDownByHand(CatchCamera& camera);
+    /// End of a catch: the player wakes with one more death, the catch camera goes back.
+    void EndCatch(CatchCamera& camera, int nextState);
+    /// The player stands at "SpawnPoint" again and the pursuer at its home.
+    void ReturnHome(const glm::vec3& home);
+
+    glm::vec3 Position() const;
+    glm::vec3 PlayerPosition() const;
+    float DistanceTo(const glm::vec3& point) const;
+    float DeltaTime() const;
+    /// A copy of a sound template, where the template puts it.
+    void PlaySound(const std::string& resourcePath) const;
+
+    eng::GameObject* Player = nullptr;
+    eng::NavAgent* agent = nullptr;
+    eng::Animator* animator = nullptr;
+    eng::AudioSource* StepSound = nullptr;
+    std::optional<std::string> AnimT2;
+
+private:
+    bool SightTest(float nearDistance) const;
+
+    std::vector<std::string> bools_;
+    std::vector<std::string> walking_;
+    float stunTime_;
+};

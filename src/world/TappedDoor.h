@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+/// What every door, flap, grating and safe shares: the player's tap within 4 toggles it
+/// through `OpenClose`. Each kind decides which presses count and what a toggle does.
+class TappedDoor : public eng::Component {
+public:
+    void start() override;
+    void onPointerUp() override;
+
+    /// Opens a closed door, closes an open one.
+    virtual void OpenClose() = 0;
+
+    bool Open = false;
+    float Angle = 90.0f;
+
+protected:
+    /// Whether the player stands within 4 of the door's pivot.
+    bool InReach() const;
+    /// Counts the press when the player is within reach (then true).
+    bool Press();
+    /// A further condition on the release, beyond the tap rule.
+    virtual bool ReleaseAllowed() const { return true; }
+
+    eng::GameObject* Player = nullptr;
+    float clickTime = 0.0f;
+};
