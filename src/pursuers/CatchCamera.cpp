@@ -28,14 +28,14 @@ void CatchCamera::KnockDown(float force) {
     angles.z -= 45.0f;
     t.setEulerAngles(angles);
     if (auto* body = camera->getComponent<eng::Rigidbody>()) {
-        body->setKinematic(false);
+        body->isKinematic = false;
         body->addForce(t.right() * force);
     }
 }
 
 void CatchCamera::Restore() {
     if (!camera) return;
-    if (auto* body = camera->getComponent<eng::Rigidbody>()) body->setKinematic(true);
+    if (auto* body = camera->getComponent<eng::Rigidbody>()) body->isKinematic = true;
     camera->transform().setLocalEulerAngles(rot);
     camera->transform().localPosition = pos;
 }

@@ -28,13 +28,12 @@ void CODE::start() {
 }
 
 void CODE::onPointerDown() {
-    if (!TapRule::InReach(Player, gameObject(), kReach)) return;
+    if (!TapRule::Press(*this, Player, kReach, clickTime)) return;
     SetPressedIn(true);
-    clickTime = engine().time().time;
 }
 
 void CODE::onPointerUp() {
-    if (!TapRule::InTime(engine(), clickTime)) {
+    if (!TapRule::InTime(*this, clickTime)) {
         SetPressedIn(false);
         return;
     }

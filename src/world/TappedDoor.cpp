@@ -12,12 +12,8 @@ void TappedDoor::start() { Player = engine().find("FPSController"); }
 
 bool TappedDoor::InReach() const { return TapRule::InReach(Player, gameObject(), kReach); }
 
-bool TappedDoor::Press() {
-    if (!InReach()) return false;
-    clickTime = engine().time().time;
-    return true;
-}
+bool TappedDoor::Press() { return TapRule::Press(*this, Player, kReach, clickTime); }
 
 void TappedDoor::onPointerUp() {
-    if (TapRule::Accepts(engine(), clickTime, Player, gameObject(), kReach) && ReleaseAllowed()) OpenClose();
+    if (TapRule::Release(*this, Player, kReach, clickTime) && ReleaseAllowed()) OpenClose();
 }
