@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/nav/NavAgent.h"
+#include "player/CanvasCopy.h"
 #include "player/InfoBoxShow.h"
 #include "state/VariblesGlobal.h"
 #include "state/VariblesGlobalText.h"
@@ -145,8 +146,7 @@ void DogGrandpa::StepAfterCatch() {
     EndCatch(CameraGrandMA, 1);
     if (DarkDoorLocked()) {
         // Caught before the dark-key door was opened: chapter two starts over.
-        if (eng::GameObject* panel = engine().instantiate("UI/PanelLoad", engine().find("Canvas")))
-            panel->setName("PanelLoad");
+        CanvasCopy::Create(engine(), "UI/PanelLoad", "PanelLoad");
         engine().loadScene("game2");
     } else {
         ReturnHome(HumanMaPos);
@@ -177,7 +177,7 @@ void DogGrandpa::SmellMeat() {
     SetSpeed(kMeatSpeed);
     TimerEat = kEatTime;
     State = 5;
-    if (DistanceTo(PlayerPosition()) <= kMessageReach) InfoBoxShow(engine(), VariblesGlobalText::Text51);
+    if (DistanceTo(PlayerPosition()) <= kMessageReach) InfoBoxShow::Show(engine(), VariblesGlobalText::Text51);
 }
 
 bool DogGrandpa::DarkDoorLocked() const {

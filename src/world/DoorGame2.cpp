@@ -16,7 +16,7 @@ void DoorGame2::onPointerDown() {
         Press();
         return;
     }
-    InfoBoxShow(engine(), VariblesGlobalText::Text50);
+    InfoBoxShow::Show(engine(), VariblesGlobalText::Text50);
     PlayRefusal();
 }
 

@@ -23,7 +23,7 @@ void DoorReshetka::onPointerDown() {
     if (VariblesGlobal::SelectObject == "Crowbar")
         Press();
     else
-        InfoBoxShow(engine(), VariblesGlobalText::Text20);
+        InfoBoxShow::Show(engine(), VariblesGlobalText::Text20);
 }
 
 bool DoorReshetka::ReleaseAllowed() const { return VariblesGlobal::SelectObject == "Crowbar"; }

@@ -21,7 +21,7 @@ void DoorSafe::onPointerDown() {
     if (VariblesGlobal::SelectObject == "Screwdriver")
         Press();
     else
-        InfoBoxShow(engine(), VariblesGlobalText::Text12);
+        InfoBoxShow::Show(engine(), VariblesGlobalText::Text12);
 }
 
 void DoorSafe::OpenClose() {
