@@ -18,7 +18,7 @@ namespace {
 class WindowedAudio : public ::testing::Test {
 protected:
     void SetUp() override { setenv("ALSOFT_DRIVERS", "null", 0); }
-    test::LogCapture log;
+    testing_support::LogCapture log;
     eng::Engine engine{test::gameConfig(false)};
 
     void expectOneShotEnds(const char* resourcePath, float length) {
@@ -33,18 +33,18 @@ protected:
 TEST_F(WindowedAudio, playsOnTheDeviceAndSaysSoInOneLine) {
     eng::AudioSystem& audio = eng::installAudio(engine);
     ASSERT_NE(audio.device(), nullptr);
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("sound on")));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("sound on")));
     expectOneShotEnds("Sound/SoundDoor2", audio.clips().get("sounds/SoundDoor2.wav")->length());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(WindowedAudio, withoutADeviceSaysSoOnceAndPlaysOnSilently) {
     eng::AudioSystem& audio = eng::installAudio(engine, "no such device");
     EXPECT_EQ(audio.device(), nullptr);
-    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("without sound")));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("without sound")));
     expectOneShotEnds("Sound/safeclick", audio.clips().get("sounds/safeclick.wav")->length());
     expectOneShotEnds("sound/deadman", audio.clips().get("sounds/deadman.wav")->length());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(WindowedAudio, theListenerStandsWhereItsObjectIs) {

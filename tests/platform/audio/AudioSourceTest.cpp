@@ -15,7 +15,7 @@ constexpr const char* kLong = "sounds/doorOpen.wav";
 
 class AudioSourceTest : public ::testing::Test {
 protected:
-    test::LogCapture log;
+    testing_support::LogCapture log;
     eng::Engine engine{test::gameConfig()};
     eng::AudioSystem& audio = eng::installAudio(engine);
 
@@ -65,8 +65,8 @@ TEST_F(AudioSourceTest, aMissingClipIsReportedOnceAndNeverPlays) {
     s.playOneShot("sounds/noSuchSound.wav");
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(s.oneShotCount(), 0u);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_THAT(log.lines[0], HasSubstr("sounds/noSuchSound.wav"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("sounds/noSuchSound.wav"));
 }
 
 TEST_F(AudioSourceTest, disablingASourceSilencesIt) {
@@ -80,7 +80,7 @@ TEST_F(AudioSourceTest, disablingASourceSilencesIt) {
 }
 
 TEST(AudioSourceWithoutAudio, staysSilentAndASoundObjectGoesAtOnce) {
-    test::LogCapture log;
+    testing_support::LogCapture log;
     eng::Engine engine{test::gameConfig()};
     const eng::WeakObject sound(engine.instantiate("Sound/doorOpen"));
     ASSERT_TRUE(sound);

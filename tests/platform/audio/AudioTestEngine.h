@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace test {
 
@@ -20,20 +15,6 @@ inline eng::EngineConfig gameConfig(bool headless = true) {
     config.seed = 1;
     return config;
 }
-
-/// Keeps the log lines of a test and off the terminal.
-class LogCapture {
-public:
-    LogCapture() {
-        eng::Log::setQuiet(true);
-        eng::Log::setSink([this](eng::Log::Level, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() {
-        eng::Log::setSink({});
-        eng::Log::setQuiet(false);
-    }
-    std::vector<std::string> lines;
-};
 
 /// Runs frames of `dt` until `seconds` have passed.
 inline void runSeconds(eng::Engine& engine, float seconds, float dt = 0.02f) {

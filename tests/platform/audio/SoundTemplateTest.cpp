@@ -10,7 +10,7 @@ namespace {
 
 class SoundTemplate : public ::testing::Test {
 protected:
-    test::LogCapture log;
+    testing_support::LogCapture log;
     eng::Engine engine{test::gameConfig()};
     eng::AudioSystem& audio = eng::installAudio(engine);
 
@@ -34,7 +34,7 @@ TEST_F(SoundTemplate, aCopyPlaysOnceAndRemovesItselfWhenItsClipEnds) {
 
     test::runSeconds(engine, 0.1f);
     EXPECT_FALSE(handle);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(SoundTemplate, aCopyEndsOnRealTimeWhileTheGameIsPaused) {
@@ -62,7 +62,7 @@ TEST_F(SoundTemplate, everySoundTemplateNamesAClipThatLoads) {
         }
     }
     EXPECT_GT(checked, 0);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
 } // namespace

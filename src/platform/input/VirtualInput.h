@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace eng {
+
+/// One finger, the mouse, or the gamepad's tap, as the game sees it this frame.
+struct PointerState {
+    int id = 0;                   ///< `VirtualInput::mousePointer`, `gamepadPointer`, or a touch's own number
+    glm::vec2 position{0.0f};     ///< window pixels, origin at the top left
+    glm::vec2 pressPosition{0.0f};///< where it went down
+    glm::vec2 delta{0.0f};        ///< movement during this frame
+    bool held = false;            ///< down at the end of this frame
+    bool pressed = false;         ///< went down during this frame
+    bool released = false;        ///< went up during this frame
+};
+
+/// The device-independent input of one frame: what the keyboard, mouse, touch screen, gamepad,
+/// on-screen controls and scenario scripts say, in one place. The window's input system (or the
+/// scenario runner in headless runs) calls `beginFrame` and feeds it; widgets and scripts read it.
+/// Registered as an engine service: `engine.service<VirtualInput>()`.
+struct VirtualInput {
+    static constexpr int mousePointer = 0;
+    static constexpr int gamepadPointer = -1;
+
+    /// Walking direction, x to the right and y forward. Every source adds its share; read it
+    /// through `joystickDirection()`, which keeps its length at most 1.
+    glm::vec2 joystick{0.0f};
+    /// View drag of this frame in pixels (x to the right, y up), summed over its sources.
+    glm::vec2 lookDrag{0.0f};
+    /// Pointers down now or released during this frame.
+    std::vector<PointerState> pointers;
+    /// Keys that went down during this frame, by name ("W", "Escape", "F11", "Space", "Left").
+    std::vector<std::string> keysPressed;
+    /// Size of the view in pixels (for screen-centre taps and rays through the pointer).
+    glm::vec2 screenSize{1280.0f, 720.0f};
+    /// The mouse is kept inside the window; Escape frees it and a click takes it again
+    /// while `lockCursorOnClick` is set.
+    bool cursorLocked = false;
+    bool lockCursorOnClick = false;
+    /// Answers whether an interface widget lies under a window point; such presses do not reach
+    /// the world. Set by the interface's event system; empty: no widgets.
+    std::function<bool(glm::vec2)> pointerOverWidget;
+
+    /// Starts a frame: drops the pointers released last frame, clears the per-frame flags and
+    /// movement, the joystick, the drag and the pressed keys.
+    void beginFrame();
+
+    /// A pointer went down (a new press replaces a pointer of the same id).
+    void pointerDown(int id, glm::vec2 position);
+    /// A held pointer moved; ignored for pointers that are not down.
+    void pointerMove(int id, glm::vec2 position);
+    /// A pointer went up; ignored for pointers that are not down.
+    void pointerUp(int id, glm::vec2 position);
+    /// The pointer of an id this frame, or null.
+    const PointerState* pointer(int id) const;
+
+    void keyPressed(std::string name) { keysPressed.push_back(std::move(name)); }
+    /// Whether the key went down this frame.
+    bool wasPressed(std::string_view name) const;
+
+    /// `joystick`, shortened to length 1 when the sources together go beyond it.
+    glm::vec2 joystickDirection() const;
+    /// True when some widget lies under the point.
+    bool overWidget(glm::vec2 position) const { return pointerOverWidget && pointerOverWidget(position); }
+
+private:
+    PointerState* find(int id);
+};
+
+} // namespace eng

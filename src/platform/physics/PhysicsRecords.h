@@ -1,0 +1,55 @@
+#pragma once
+
+// What the physics subsystem keeps for each registered component (physics sources only).
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/physics/CharacterMotor.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TransformSnapshot.h"
+
+namespace eng {
+
+class CharacterController;
+class Collider;
+class GameObject;
+class Rigidbody;
+struct BodyRecord;
+
+/// A registered collider or controller: the world object's user value points at one.
+struct PhysicsRecord {
+    GameObject* object = nullptr;
+    Collider* collider = nullptr;                ///< set for colliders
+    CharacterController* controller = nullptr;   ///< set for controllers
+    PhysicsWorld::Handle handle = 0;
+    TransformSnapshot placed;  ///< the object's placement the world object was last given
+    bool dead = false;         ///< removed; freed once no event is being delivered
+};
+
+struct ColliderRecord : PhysicsRecord {
+    ShapeDesc shape;
+    BodyKind kind = BodyKind::Static;
+    BodyRecord* body = nullptr;  ///< the body that moves it
+};
+
+struct BodyRecord {
+    Rigidbody* component = nullptr;
+    ColliderRecord* driven = nullptr;
+    BodyParams params;
+    bool kinematic = false;
+    bool dead = false;
+};
+
+/// Where a controller touched something during its moves, by what it touched.
+struct Touch {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+};
+
+struct ControllerRecord : PhysicsRecord {
+    std::unique_ptr<CharacterMotor> motor;
+    std::unordered_map<PhysicsRecord*, Touch> touching, touchedBefore;
+};
+
+} // namespace eng

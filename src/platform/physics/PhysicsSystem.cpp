@@ -1,0 +1,450 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include <algorithm>
+
+#include "platform/app/EngineModules.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ControllerColliderHit.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsRecords.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace eng {
+
+namespace {
+
+// "No length limit" in practice: farther than any scene reaches.
+constexpr float kFarthest = 10000.0f;
+
+PhysicsRecord& recordOf(std::uintptr_t user) { return *reinterpret_cast<PhysicsRecord*>(user); }
+std::uintptr_t userOf(PhysicsRecord& record) { return reinterpret_cast<std::uintptr_t>(&record); }
+
+Pose colliderPose(const Collider& c) {
+    glm::mat4 toWorld = c.transform().localToWorld();
+    return Pose{glm::vec3(toWorld * glm::vec4(c.center, 1.0f)), c.transform().rotation()};
+}
+
+glm::vec3 controllerCenter(const CharacterController& c) {
+    const Transform& t = c.transform();
+    return t.position() + t.rotation() * (c.center * t.lossyScale());
+}
+
+MotorSettings motorSettings(const CharacterController& c) {
+    glm::vec3 s = glm::abs(c.transform().lossyScale());
+    MotorSettings m;
+    m.radius = std::max(0.01f, c.radius * std::max(s.x, s.z));
+    m.height = std::max(c.height * s.y, 2.0f * m.radius);
+    m.stepOffset = std::max(0.0f, c.stepOffset * s.y);
+    m.slopeLimit = c.slopeLimit;
+    return m;
+}
+
+bool sameSettings(const MotorSettings& a, const MotorSettings& b) {
+    return a.radius == b.radius && a.height == b.height && a.stepOffset == b.stepOffset && a.slopeLimit == b.slopeLimit;
+}
+
+bool withinBranch(const GameObject* object, const GameObject* root) {
+    for (const GameObject* o = object; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+BodyParams paramsOf(const Rigidbody& rb) {
+    BodyParams p;
+    p.mass = rb.mass;
+    p.useGravity = rb.useGravity;
+    // Drag is a rate per second; Bullet wants the fraction of speed lost per second.
+    p.linearDamping = 1.0f - std::exp(-std::max(rb.drag, 0.0f));
+    p.angularDamping = 1.0f - std::exp(-std::max(rb.angularDrag, 0.0f));
+    return p;
+}
+
+bool sameParams(const BodyParams& a, const BodyParams& b) {
+    return a.mass == b.mass && a.useGravity == b.useGravity && a.linearDamping == b.linearDamping &&
+           a.angularDamping == b.angularDamping;
+}
+
+template <class Records>
+void eraseDead(Records& records) {
+    records.erase(std::remove_if(records.begin(), records.end(), [](const auto& r) { return r->dead; }), records.end());
+}
+
+} // namespace
+
+PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), world_(std::make_unique<PhysicsWorld>()) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+// --- queries ------------------------------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsSystem::toHit(const std::optional<WorldHit>& hit) const {
+    if (!hit) return std::nullopt;
+    PhysicsRecord& r = recordOf(hit->user);
+    return RaycastHit{r.object, r.collider, hit->point, hit->normal, hit->distance};
+}
+
+std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance) {
+    syncIfStale();
+    return toHit(world_->raycast(origin, direction, std::min(maxDistance, kFarthest)));
+}
+
+std::optional<RaycastHit> PhysicsSystem::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                    float maxDistance) {
+    syncIfStale();
+    return toHit(world_->sphereCast(origin, radius, direction, std::min(maxDistance, kFarthest)));
+}
+
+glm::vec3 PhysicsSystem::gravity() const { return world_->gravity(); }
+void PhysicsSystem::setGravity(const glm::vec3& gravity) { world_->setGravity(gravity); }
+void PhysicsSystem::debugLines(std::vector<DebugLine>& out) { world_->debugLines(out); }
+std::size_t PhysicsSystem::objectCount() const { return world_->objectCount(); }
+
+// --- colliders and bodies -------------------------------------------------------------------------
+
+void PhysicsSystem::addCollider(Collider& collider) {
+    if (collider.record_) return;
+    auto record = std::make_unique<ColliderRecord>();
+    ColliderRecord& r = *record;
+    r.object = &collider.gameObject();
+    r.collider = &collider;
+    r.shape = collider.worldShape(collider.transform().lossyScale());
+    r.kind = collider.isTrigger ? BodyKind::Trigger : BodyKind::Static;
+    r.handle = world_->add(r.shape, r.kind, colliderPose(collider), userOf(r), r.object->id());
+    r.placed.capture(*r.object);
+    collider.record_ = &r;
+    colliders_.push_back(std::move(record));
+    if (r.object->getComponent<Rigidbody>()) refreshDriving(*r.object);
+}
+
+void PhysicsSystem::removeCollider(Collider& collider) {
+    ColliderRecord* r = collider.record_;
+    if (!r) return;
+    collider.record_ = nullptr;
+    std::vector<std::uintptr_t> partners = retire(*r);
+    if (r->body && r->body->driven == r) r->body->driven = nullptr;
+    if (r->body) refreshDriving(*r->object);
+    deliverExits(*r, partners);
+    freeDeadRecords();
+}
+
+Rigidbody* PhysicsSystem::bodyOf(const Collider& collider) const {
+    return collider.record_ && collider.record_->body ? collider.record_->body->component : nullptr;
+}
+
+void PhysicsSystem::addBody(Rigidbody& body) {
+    if (body.record_) return;
+    auto record = std::make_unique<BodyRecord>();
+    record->component = &body;
+    record->params = paramsOf(body);
+    record->kinematic = body.isKinematic;
+    body.record_ = record.get();
+    bodies_.push_back(std::move(record));
+    refreshDriving(body.gameObject());
+}
+
+void PhysicsSystem::removeBody(Rigidbody& body) {
+    BodyRecord* r = body.record_;
+    if (!r) return;
+    body.record_ = nullptr;
+    r->dead = true;
+    r->driven = nullptr;
+    refreshDriving(body.gameObject());
+    freeDeadRecords();
+}
+
+glm::vec3 PhysicsSystem::bodyVelocity(const Rigidbody& body) const {
+    const BodyRecord* r = body.record_;
+    return r && r->driven ? world_->linearVelocity(r->driven->handle) : glm::vec3(0.0f);
+}
+
+void PhysicsSystem::setBodyVelocity(Rigidbody& body, const glm::vec3& velocity) {
+    if (BodyRecord* r = body.record_; r && r->driven) world_->setLinearVelocity(r->driven->handle, velocity);
+}
+
+glm::vec3 PhysicsSystem::bodyAngularVelocity(const Rigidbody& body) const {
+    const BodyRecord* r = body.record_;
+    return r && r->driven ? world_->angularVelocity(r->driven->handle) : glm::vec3(0.0f);
+}
+
+void PhysicsSystem::pushBody(Rigidbody& body, const glm::vec3& amount, bool impulse, const glm::vec3* worldPoint) {
+    BodyRecord* r = body.record_;
+    if (!r || !r->driven) return;
+    syncBodies();  // a body switched to dynamic this frame takes the push
+    PhysicsWorld::Handle h = r->driven->handle;
+    if (!impulse)
+        world_->addForce(h, amount);
+    else if (worldPoint)
+        world_->addImpulse(h, amount, *worldPoint);
+    else
+        world_->addImpulse(h, amount);
+}
+
+void PhysicsSystem::refreshDriving(GameObject& object) {
+    Rigidbody* rb = object.getComponent<Rigidbody>();
+    BodyRecord* body = rb ? rb->record_ : nullptr;
+    ColliderRecord* chosen = nullptr;
+    for (Collider* c : object.getComponents<Collider>()) {
+        if (!body || !c->record_ || c->isTrigger || dynamic_cast<MeshCollider*>(c)) continue;
+        chosen = c->record_;
+        break;
+    }
+    if (body) body->driven = chosen;
+    for (Collider* c : object.getComponents<Collider>()) {
+        ColliderRecord* r = c->record_;
+        if (!r) continue;
+        r->body = r == chosen ? body : nullptr;
+        applyKind(*r);
+    }
+}
+
+void PhysicsSystem::applyKind(ColliderRecord& r) {
+    BodyKind kind = r.collider->isTrigger ? BodyKind::Trigger
+                    : !r.body             ? BodyKind::Static
+                    : r.body->kinematic   ? BodyKind::Kinematic
+                                          : BodyKind::Dynamic;
+    BodyParams params = r.body ? r.body->params : BodyParams{};
+    if (kind == r.kind) {
+        if (kind == BodyKind::Dynamic) world_->setBodyParams(r.handle, params);
+        return;
+    }
+    r.kind = kind;
+    world_->setKind(r.handle, kind, params);
+}
+
+// --- controllers ----------------------------------------------------------------------------------
+
+void PhysicsSystem::addController(CharacterController& controller) {
+    if (controller.record_) return;
+    auto record = std::make_unique<ControllerRecord>();
+    ControllerRecord& r = *record;
+    r.object = &controller.gameObject();
+    r.controller = &controller;
+    MotorSettings settings = motorSettings(controller);
+    glm::vec3 center = controllerCenter(controller);
+    r.handle = world_->add(ShapeDesc::capsule(settings.radius, settings.height), BodyKind::Character, Pose{center},
+                           userOf(r), r.object->id());
+    r.motor = std::make_unique<CharacterMotor>(*world_, r.handle, userOf(r), settings, center);
+    r.placed.capture(*r.object);
+    controller.record_ = &r;
+    controllers_.push_back(std::move(record));
+}
+
+void PhysicsSystem::removeController(CharacterController& controller) {
+    ControllerRecord* r = controller.record_;
+    if (!r) return;
+    controller.record_ = nullptr;
+    std::vector<std::uintptr_t> partners = retire(*r);
+    deliverExits(*r, partners);
+    freeDeadRecords();
+}
+
+void PhysicsSystem::placeController(ControllerRecord& r) {
+    MotorSettings settings = motorSettings(*r.controller);
+    if (!sameSettings(settings, r.motor->settings())) r.motor->setSettings(settings);
+    if (r.placed.changed(*r.object)) {
+        r.motor->setCenter(controllerCenter(*r.controller));
+        r.placed.capture(*r.object);
+    }
+}
+
+CollisionFlags PhysicsSystem::moveController(CharacterController& controller, const glm::vec3& displacement) {
+    ControllerRecord* r = controller.record_;
+    if (!r) return {};
+    syncIfStale();
+    placeController(*r);
+    GameObject* self = r->object;
+    MotorMove moved = r->motor->move(displacement, [self](std::uintptr_t user) {
+        PhysicsRecord& other = recordOf(user);
+        return !withinBranch(other.object, self);
+    });
+
+    Transform& t = controller.transform();
+    t.setPosition(r->motor->center() - t.rotation() * (controller.center * t.lossyScale()));
+    r->placed.capture(*self);
+    controller.flags_ = {moved.below, moved.sides, moved.above};
+    float dt = engine_.time().deltaTime;
+    controller.velocity_ = dt > 0.0f ? moved.displacement / dt : glm::vec3(0.0f);
+
+    std::vector<IControllerHitListener*> listeners;
+    for (const auto& c : self->components())
+        if (auto* l = dynamic_cast<IControllerHitListener*>(c.get())) listeners.push_back(l);
+    ++delivering_;
+    for (const MotorHit& h : moved.hits) {
+        PhysicsRecord& other = recordOf(h.user);
+        if (other.dead || controller.record_ != r) continue;
+        r->touching.emplace(&other, Touch{h.point, h.normal});
+        ControllerColliderHit hit;
+        hit.controller = &controller;
+        hit.gameObject = other.object;
+        hit.collider = other.collider;
+        hit.rigidbody = other.collider ? bodyOf(*other.collider) : nullptr;
+        hit.point = h.point;
+        hit.normal = h.normal;
+        hit.moveDirection = h.moveDirection;
+        hit.moveLength = h.moveLength;
+        for (IControllerHitListener* l : listeners)
+            if (auto* c = dynamic_cast<Component*>(l); c && c->isActiveAndEnabled()) l->onControllerColliderHit(hit);
+    }
+    --delivering_;
+    freeDeadRecords();
+    return controller.flags_;
+}
+
+// --- the step -------------------------------------------------------------------------------------
+
+void PhysicsSystem::input(Engine&) { syncedThisStep_ = false; }
+
+void PhysicsSystem::syncIfStale() {
+    if (syncedThisStep_) return;
+    syncBodies();
+    syncColliders();
+    for (auto& c : controllers_)
+        if (!c->dead) placeController(*c);
+    syncedThisStep_ = true;
+}
+
+void PhysicsSystem::syncBodies() {
+    for (auto& b : bodies_) {
+        if (b->dead) continue;
+        BodyParams params = paramsOf(*b->component);
+        bool kinematic = b->component->isKinematic;
+        if (kinematic == b->kinematic && sameParams(params, b->params)) continue;
+        b->kinematic = kinematic;
+        b->params = params;
+        if (b->driven) applyKind(*b->driven);
+    }
+}
+
+void PhysicsSystem::syncColliders() {
+    for (auto& r : colliders_) {
+        if (r->dead) continue;
+        Collider& c = *r->collider;
+        if (c.isTrigger != (r->kind == BodyKind::Trigger)) refreshDriving(*r->object);
+        bool moved = r->placed.changed(*r->object);
+        if (moved || r->kind != BodyKind::Dynamic) {
+            ShapeDesc shape = c.worldShape(c.transform().lossyScale());
+            if (!(shape == r->shape)) {
+                r->shape = shape;
+                world_->setShape(r->handle, shape);
+                moved = true;
+            }
+        }
+        if (!moved) continue;
+        // A dynamic body moved by a script is put where the script put it.
+        world_->setPose(r->handle, colliderPose(c));
+        r->placed.capture(*r->object);
+    }
+}
+
+void PhysicsSystem::writeBackBodies() {
+    for (auto& r : colliders_) {
+        if (r->dead || r->kind != BodyKind::Dynamic) continue;
+        Pose pose = world_->pose(r->handle);
+        Transform& t = r->collider->transform();
+        t.setRotation(pose.rotation);
+        t.setPosition(pose.position - pose.rotation * (r->collider->center * t.lossyScale()));
+        r->placed.capture(*r->object);
+    }
+}
+
+void PhysicsSystem::fixedStep(float dt) {
+    syncIfStale();
+    world_->step(dt);
+    writeBackBodies();
+    deliverStepEvents();
+    syncedThisStep_ = false;
+}
+
+void PhysicsSystem::deliverStepEvents() {
+    // Copies: a handler may switch colliders off, which changes the world's lists.
+    StepEvents events = world_->events();
+    std::vector<std::pair<PhysicsRecord*, PhysicsRecord*>> newTouches;
+    std::vector<Touch> touchPlaces;
+    for (auto& c : controllers_) {
+        if (c->dead) continue;
+        for (auto& [other, touch] : c->touching) {
+            if (!c->touchedBefore.count(other)) {
+                newTouches.emplace_back(c.get(), other);
+                touchPlaces.push_back(touch);
+            }
+        }
+        std::swap(c->touchedBefore, c->touching);
+        c->touching.clear();
+    }
+
+    ++delivering_;
+    auto alive = [](PhysicsRecord& a, PhysicsRecord& b) { return !a.dead && !b.dead; };
+    for (const PairEvent& e : events.triggerEnters) {
+        PhysicsRecord &a = recordOf(e.a), &b = recordOf(e.b);
+        if (alive(a, b)) engine_.sendTriggerEnter(*a.object, *b.object);
+        if (alive(a, b)) engine_.sendTriggerEnter(*b.object, *a.object);
+    }
+    for (const PairEvent& e : events.triggerExits) {
+        PhysicsRecord &a = recordOf(e.a), &b = recordOf(e.b);
+        if (alive(a, b)) engine_.sendTriggerExit(*a.object, *b.object);
+        if (alive(a, b)) engine_.sendTriggerExit(*b.object, *a.object);
+    }
+    for (const PairEvent& e : events.contacts) deliverContact(recordOf(e.a), recordOf(e.b), e.point, e.normalOnB);
+    for (std::size_t i = 0; i < newTouches.size(); ++i)
+        deliverContact(*newTouches[i].first, *newTouches[i].second, touchPlaces[i].point, touchPlaces[i].normal);
+    --delivering_;
+    freeDeadRecords();
+}
+
+void PhysicsSystem::deliverContact(PhysicsRecord& a, PhysicsRecord& b, const glm::vec3& point,
+                                   const glm::vec3& normalOnB) {
+    if (a.dead || b.dead) return;
+    engine_.sendContact(*a.object, Contact{b.object, point, normalOnB});
+    if (a.dead || b.dead) return;
+    engine_.sendContact(*b.object, Contact{a.object, point, -normalOnB});
+}
+
+void PhysicsSystem::deliverExits(PhysicsRecord& removed, const std::vector<std::uintptr_t>& partners) {
+    if (unloading_) return;
+    ++delivering_;
+    for (std::uintptr_t user : partners) {
+        PhysicsRecord& other = recordOf(user);
+        if (other.dead) continue;
+        engine_.sendTriggerExit(*other.object, *removed.object);
+        if (!other.dead) engine_.sendTriggerExit(*removed.object, *other.object);
+    }
+    --delivering_;
+}
+
+std::vector<std::uintptr_t> PhysicsSystem::retire(PhysicsRecord& record) {
+    record.dead = true;
+    for (auto& c : controllers_) {
+        c->touching.erase(&record);
+        c->touchedBefore.erase(&record);
+    }
+    return world_->remove(record.handle);
+}
+
+void PhysicsSystem::freeDeadRecords() {
+    if (delivering_ > 0 || unloading_) return;
+    eraseDead(colliders_);
+    eraseDead(bodies_);
+    eraseDead(controllers_);
+}
+
+void PhysicsSystem::sceneUnloading(Scene&) { unloading_ = true; }
+
+void PhysicsSystem::sceneLoaded(Scene&) {
+    unloading_ = false;
+    freeDeadRecords();
+    world_->releaseUnusedMeshes();
+}
+
+PhysicsSystem& installPhysics(Engine& engine) {
+    return engine.addSubsystem(std::make_unique<PhysicsSystem>(engine));
+}
+
+ENG_REGISTER_MODULE(physics, 10, [](Engine& engine, std::string&) {
+    installPhysics(engine);
+    return true;
+})
+
+} // namespace eng

@@ -1,0 +1,94 @@
+#include "platform/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "platform/app/EngineModules.h"
+#include "platform/core/Engine.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/services/IAdverts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Gui.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextEngine.h"
+
+namespace eng::ui {
+
+CanvasSystem::CanvasSystem(Engine& engine)
+    : engine_(engine),
+      screen_(static_cast<float>(engine.config().width), static_cast<float>(engine.config().height)) {}
+
+void CanvasSystem::hook(VirtualInput& input) {
+    if (hooked_ == &input) return;
+    hooked_ = &input;
+    input.pointerOverWidget = [this, alive = std::weak_ptr<int>(alive_)](glm::vec2 p) {
+        return !alive.expired() && pointerOverWidget(p);
+    };
+}
+
+void CanvasSystem::input(Engine& engine) {
+    VirtualInput* input = engine.service<VirtualInput>();
+    if (input) {
+        hook(*input);
+        screen_ = input->screenSize;
+    }
+    layout_.update(canvases_, screen_);
+    if (!input) return;
+    if (advertPanel_.route(engine.service<IAdverts>(), *input, screen_)) router_.block(layout_);
+    else router_.route(layout_, *input);
+}
+
+bool CanvasSystem::advertShowing() const {
+    const IAdverts* adverts = engine_.service<IAdverts>();
+    return adverts && adverts->isShowing();
+}
+
+void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
+
+VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<VirtualInput>(); }
+
+GameObject* CanvasSystem::widgetAt(glm::vec2 point) const { return PointerRouter::widgetAt(layout_, point); }
+
+bool CanvasSystem::pointerOverWidget(glm::vec2 point) const { return advertShowing() || widgetAt(point) != nullptr; }
+
+void CanvasSystem::addCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void CanvasSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
+    screen_ = screenSize;
+    list_.clear();
+    TextEngine& text = TextEngine::shared();
+    layout_.update(canvases_, screen_);
+    drawWidgets(text);
+    {
+        Gui::Scope scope(list_, text);
+        engine_.drawGui();
+    }
+    if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
+    return list_;
+}
+
+void CanvasSystem::drawWidgets(TextEngine& text) {
+    DrawContext context{list_, text, sprites_};
+    for (const WidgetNode& node : layout_.nodes()) {
+        const Selectable* selectable = node.object->getComponent<Selectable>();
+        for (Graphic* g : node.object->getComponents<Graphic>()) {
+            if (!g->enabled()) continue;
+            glm::vec4 tint = g->color;
+            if (selectable && selectable->enabled()) tint *= selectable->tint();
+            tint.a *= node.alpha;
+            g->draw(context, {node.screen, node.pixelScale, tint});
+        }
+    }
+}
+
+} // namespace eng::ui
+
+// After the parts that fill VirtualInput (window input, order below 60), before audio.
+ENG_REGISTER_MODULE(ui, 60, [](eng::Engine& engine, std::string&) {
+    engine.addSubsystem(std::make_unique<eng::ui::CanvasSystem>(engine));
+    return true;
+})

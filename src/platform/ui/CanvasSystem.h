@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Subsystem.h"
+#include "platform/ui/AdvertPanel.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/SpriteCache.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+struct VirtualInput;
+} // namespace eng
+
+namespace eng::ui {
+
+class Canvas;
+class TextEngine;
+
+/// The interface: lays out the canvases, routes the pointers of `VirtualInput` (the engine's
+/// service) to the widgets at the start of each frame, and builds the draw list that the
+/// renderer puts over the 3D view. Add it after the subsystem that fills `VirtualInput`.
+/// While the adverts service shows a video, its panel covers everything and takes the pointers.
+/// Headless runs use it as well: clicks, values and texts work, only nothing is drawn.
+class CanvasSystem : public Subsystem {
+public:
+    explicit CanvasSystem(Engine& engine);
+
+    void input(Engine& engine) override;
+    void sceneUnloading(Scene& scene) override;
+
+    /// Lays out and draws the widgets, then the components' onGui labels, for a screen of
+    /// this size in pixels. The renderer calls it once a frame after drawing the world.
+    const DrawList& buildDrawList(glm::vec2 screenSize);
+    const DrawList& drawList() const { return list_; }
+
+    EventSystem& eventSystem() { return events_; }
+    /// The topmost widget under a window point (as laid out at the start of this frame), or null.
+    GameObject* widgetAt(glm::vec2 point) const;
+    /// Pointer presses at this point belong to the interface (a widget, or an advert on screen),
+    /// not to the world.
+    bool pointerOverWidget(glm::vec2 point) const;
+    glm::vec2 screenSize() const { return screen_; }
+    /// The engine's input service, or null.
+    VirtualInput* virtualInput() const;
+    const CanvasLayout& layout() const { return layout_; }
+    PointerRouter& router() { return router_; }
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
+private:
+    Engine& engine_;
+    std::vector<Canvas*> canvases_;
+    CanvasLayout layout_;
+    PointerRouter router_;
+    AdvertPanel advertPanel_;
+    EventSystem events_{*this};
+    SpriteCache sprites_;
+    DrawList list_;
+    glm::vec2 screen_;
+    VirtualInput* hooked_ = nullptr;
+    // Lets the hook given to VirtualInput notice that this system is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+    void hook(VirtualInput& input);
+    bool advertShowing() const;
+    void drawWidgets(TextEngine& text);
+};
+
+} // namespace eng::ui

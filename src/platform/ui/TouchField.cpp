@@ -1,0 +1,6 @@
+#include "platform/ui/TouchField.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+using eng::ui::TouchField;
+ENG_REGISTER_COMPONENT(TouchField)
