@@ -187,7 +187,7 @@ bool DogGrandpa::DarkDoorLocked() const {
 }
 
 void DogGrandpa::SetSpeed(float speed) {
-    if (agent) agent->setSpeed(speed);
+    if (agent) agent->speed = speed;
 }
 
 ENG_REGISTER_COMPONENT(DogGrandpa)

@@ -38,10 +38,10 @@ void HumanMa::start() {
     CameraGrandMA.StoreAndHide();
     if (VariblesGlobal::GameMode == 3) {
         AngleSee = 90.0f;
-        if (agent) agent->setSpeed(1.8f);
+        if (agent) agent->speed = 1.8f;
     } else if (VariblesGlobal::GameMode == 2) {
         AngleSee = 160.0f;
-        if (agent) agent->setSpeed(3.5f);
+        if (agent) agent->speed = 3.5f;
     }
 }
 

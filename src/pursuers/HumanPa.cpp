@@ -35,10 +35,10 @@ void HumanPa::start() {
     if (post) engine().destroy(*post);
     if (VariblesGlobal::GameMode == 3) {
         AngleSee = 100.0f;
-        if (agent) agent->setSpeed(2.0f);
+        if (agent) agent->speed = 2.0f;
     } else if (VariblesGlobal::GameMode == 2) {
         AngleSee = 180.0f;
-        if (agent) agent->setSpeed(3.8f);
+        if (agent) agent->speed = 3.8f;
     }
 }
 

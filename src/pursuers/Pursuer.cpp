@@ -63,7 +63,7 @@ void Pursuer::SetAnimate(const std::string& name) {
 
 void Pursuer::TeleporteT(const glm::vec3& point) {
     if (agent) {
-        agent->setStopped(true);
+        agent->isStopped = true;
         agent->resetPath();
         agent->warp(point);
         agent->setDestination(point);
@@ -155,7 +155,7 @@ void Pursuer::EndCatch(CatchCamera& camera, int nextState) {
     VariblesGlobal::PlayerHide = 0;
     VariblesGlobal::Death += 1;
     if (eng::GameObject* skull = engine().find("IcoSkullText"))
-        if (auto* text = skull->getComponent<eng::Text>()) text->text = std::to_string(VariblesGlobal::Death);
+        if (auto* text = skull->getComponent<eng::ui::Text>()) text->text = std::to_string(VariblesGlobal::Death);
     camera.Restore();
     TimerAttackOfftime = 4.0f;
     VariblesGlobal::tCanvasBlood = 0;
