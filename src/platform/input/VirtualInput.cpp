@@ -36,6 +36,7 @@ void VirtualInput::pointerDown(int id, glm::vec2 position) {
     p->pressPosition = position;
     p->held = true;
     p->pressed = true;
+    worldEvents.push_back({id, position, true});
 }
 
 void VirtualInput::pointerMove(int id, glm::vec2 position) {
@@ -52,6 +53,7 @@ void VirtualInput::pointerUp(int id, glm::vec2 position) {
     p->position = position;
     p->held = false;
     p->released = true;
+    worldEvents.push_back({id, position, false});
 }
 
 bool VirtualInput::wasPressed(std::string_view name) const {

@@ -20,6 +20,13 @@ struct PointerState {
     bool released = false;        ///< went up during this frame
 };
 
+/// A press or release as it happened, for the world's picking.
+struct PointerEvent {
+    int id = 0;
+    glm::vec2 position{0.0f};
+    bool down = false;
+};
+
 /// The device-independent input of one frame: what the keyboard, mouse, touch screen, gamepad,
 /// on-screen controls and scenario scripts say, in one place. The window's input system (or the
 /// scenario runner in headless runs) calls `beginFrame` and feeds it; widgets and scripts read it.
@@ -43,6 +50,10 @@ struct VirtualInput {
     /// while `lockCursorOnClick` is set.
     bool cursorLocked = false;
     bool lockCursorOnClick = false;
+    /// Presses and releases not yet offered to the world, oldest first. `pointerDown` and
+    /// `pointerUp` add them; the world picker takes them (they outlive `beginFrame`, so a source
+    /// that feeds late in a frame is still seen).
+    std::vector<PointerEvent> worldEvents;
     /// Answers whether an interface widget lies under a window point; such presses do not reach
     /// the world. Set by the interface's event system; empty: no widgets.
     std::function<bool(glm::vec2)> pointerOverWidget;

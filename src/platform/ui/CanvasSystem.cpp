@@ -63,10 +63,14 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
     TextEngine& text = TextEngine::shared();
     layout_.update(canvases_, screen_);
     drawWidgets(text);
-    {
-        Gui::Scope scope(list_, text);
+    if (engine_.time().frameCount != guiFrame_ || screen_ != guiScreen_) {
+        guiList_.clear();
+        Gui::Scope scope(guiList_, text);
         engine_.drawGui();
+        guiFrame_ = engine_.time().frameCount;
+        guiScreen_ = screen_;
     }
+    list_.quads.insert(list_.quads.end(), guiList_.quads.begin(), guiList_.quads.end());
     if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
     return list_;
 }

@@ -37,8 +37,11 @@ public:
     void sceneUnloading(Scene& scene) override;
 
     /// Lays out and draws the widgets, then the components' onGui labels, for a screen of
-    /// this size in pixels. The renderer calls it once a frame after drawing the world.
+    /// this size in pixels. The renderer calls it after drawing the world. onGui runs once a
+    /// frame: a second build in the same frame (a screenshot) reuses its labels.
     const DrawList& buildDrawList(glm::vec2 screenSize);
+    /// The same for the screen size of the input (`VirtualInput::screenSize`).
+    const DrawList& buildDrawList() { return buildDrawList(screen_); }
     const DrawList& drawList() const { return list_; }
 
     EventSystem& eventSystem() { return events_; }
@@ -65,6 +68,9 @@ private:
     EventSystem events_{*this};
     SpriteCache sprites_;
     DrawList list_;
+    DrawList guiList_;
+    int guiFrame_ = -1;
+    glm::vec2 guiScreen_{0.0f};
     glm::vec2 screen_;
     VirtualInput* hooked_ = nullptr;
     // Lets the hook given to VirtualInput notice that this system is gone.

@@ -1,0 +1,155 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Window.h"
+
+namespace eng {
+
+namespace {
+
+float axis(Sint16 value) {
+    return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
+}
+
+glm::vec2 deadZoned(glm::vec2 stick) {
+    float length = glm::length(stick);
+    if (length < InputSystem::stickDeadZone) return glm::vec2(0.0f);
+    float scaled = std::min((length - InputSystem::stickDeadZone) / (1.0f - InputSystem::stickDeadZone), 1.0f);
+    return stick / length * scaled;
+}
+
+} // namespace
+
+InputSystem::InputSystem(VirtualInput& input, Window* window) : input_(input), window_(window) {
+    if (!window_) return;
+    // Each source once: no mouse events made from touches, no touches made from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::info(std::string("no gamepads: ") + SDL_GetError());
+}
+
+InputSystem::~InputSystem() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (window_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+glm::vec2 InputSystem::toPixels(glm::vec2 windowPoint) const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_->sdl(), &w, &h);
+    if (w <= 0 || h <= 0) return windowPoint;
+    return windowPoint * input_.screenSize / glm::vec2(w, h);
+}
+
+int InputSystem::fingerPointer(std::int64_t finger) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    int id = 1;
+    for (const auto& [f, used] : fingers_) id = std::max(id, used + 1);
+    fingers_[finger] = id;
+    return id;
+}
+
+glm::vec2 InputSystem::keyDirection() const {
+    auto held = [this](const char* a, const char* b) { return keysHeld_.count(a) || keysHeld_.count(b) ? 1.0f : 0.0f; };
+    return {held("D", "Right") - held("A", "Left"), held("W", "Up") - held("S", "Down")};
+}
+
+void InputSystem::handle(const SDL_Event& e, Engine& engine) {
+    switch (e.type) {
+    case SDL_QUIT:
+        engine.quit();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        input_.pointerDown(VirtualInput::mousePointer, toPixels(glm::vec2(e.button.x, e.button.y)));
+        if (input_.lockCursorOnClick) input_.cursorLocked = true;
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input_.pointerMove(VirtualInput::mousePointer, toPixels(glm::vec2(e.motion.x, e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        input_.pointerUp(VirtualInput::mousePointer, toPixels(glm::vec2(e.button.x, e.button.y)));
+        break;
+    case SDL_FINGERDOWN:
+        input_.pointerDown(fingerPointer(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * input_.screenSize);
+        break;
+    case SDL_FINGERMOTION:
+        input_.pointerMove(fingerPointer(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * input_.screenSize);
+        break;
+    case SDL_FINGERUP:
+        input_.pointerUp(fingerPointer(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * input_.screenSize);
+        fingers_.erase(e.tfinger.fingerId);
+        break;
+    case SDL_KEYDOWN: {
+        std::string name = SDL_GetKeyName(e.key.keysym.sym);
+        keysHeld_.insert(name);
+        if (e.key.repeat) break;
+        input_.keyPressed(name);
+        if (e.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
+        if (e.key.keysym.sym == SDLK_ESCAPE) input_.cursorLocked = false;
+        break;
+    }
+    case SDL_KEYUP:
+        keysHeld_.erase(SDL_GetKeyName(e.key.keysym.sym));
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        for (auto it = pads_.begin(); it != pads_.end(); ++it)
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) == e.cdevice.which) {
+                SDL_GameControllerClose(*it);
+                pads_.erase(it);
+                break;
+            }
+        break;
+    case SDL_CONTROLLERAXISMOTION: {
+        float v = axis(e.caxis.value);
+        switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: leftStick_.x = v; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;  // SDL's y grows downwards
+        case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
+        default: break;
+        }
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+            input_.pointerDown(VirtualInput::gamepadPointer, input_.screenSize * 0.5f);
+        break;
+    case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+            input_.pointerUp(VirtualInput::gamepadPointer, input_.screenSize * 0.5f);
+        break;
+    default:
+        break;
+    }
+}
+
+void InputSystem::input(Engine& engine) {
+    input_.beginFrame();
+    if (!window_) return;
+    input_.screenSize = glm::vec2(window_->drawableSize());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, engine);
+    input_.joystick += keyDirection() + deadZoned(leftStick_);
+    input_.lookDrag += deadZoned(rightStick_) * stickLookSpeed * engine.time().unscaledDeltaTime;
+    if (input_.cursorLocked != grabbed_) {
+        grabbed_ = input_.cursorLocked;
+        window_->setMouseGrab(grabbed_);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/MeshData.h"
+
+namespace eng {
+
+/// Triangles uploaded to the GPU (vertex array, vertex and index buffers) with their bounds.
+class GpuMesh {
+public:
+    explicit GpuMesh(const MeshData& data);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// Draws all triangles with the program in use (attributes 0 position, 1 normal, 2 uv).
+    void draw() const;
+    int indexCount() const { return indexCount_; }
+    glm::vec3 boundsMin() const { return min_; }
+    glm::vec3 boundsMax() const { return max_; }
+
+private:
+    unsigned vao_ = 0;
+    unsigned buffers_[2] = {0, 0};
+    int indexCount_ = 0;
+    glm::vec3 min_{0.0f};
+    glm::vec3 max_{0.0f};
+};
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/RenderFrame.h"
+
+namespace eng {
+
+/// A ball around a drawn object in world space.
+struct BoundingSphere {
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+};
+
+/// Chooses the lights that shade one object: the shader takes a few, so each object gets the
+/// directional lights and then the point and spot lights that reach it, strongest first.
+class LightPicker {
+public:
+    static constexpr int maxLights = 8;
+    using Choice = std::array<int, maxLights>;
+
+    /// Fills `chosen` with indices into `lights`; returns how many.
+    static int pick(const std::vector<LightItem>& lights, const BoundingSphere& bounds, Choice& chosen);
+    /// Whether a point or spot light can light any part of the ball (directional: always).
+    static bool reaches(const LightItem& light, const BoundingSphere& bounds);
+    /// Roughly how bright the light is at the ball, for ranking.
+    static float strengthAt(const LightItem& light, const BoundingSphere& bounds);
+};
+
+} // namespace eng

@@ -1,0 +1,44 @@
+#include "platform/render/MeshLibrary.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/GltfLoader.h"
+#include "platform/render/Primitives.h"
+
+namespace eng {
+
+const GpuModel* MeshLibrary::get(const std::string& name) {
+    auto it = models_.find(name);
+    if (it == models_.end()) it = models_.emplace(name, build(name)).first;
+    return it->second.get();
+}
+
+std::unique_ptr<GpuModel> MeshLibrary::build(const std::string& name) {
+    auto model = std::make_unique<GpuModel>();
+    if (std::optional<MeshData> shape = Primitives::byName(name)) {
+        model->parts.push_back({std::make_unique<GpuMesh>(*shape), glm::vec4(1.0f), glm::vec3(0.0f), nullptr});
+        return model;
+    }
+    const std::string prefix = "model:";
+    if (name.rfind(prefix, 0) != 0) {
+        Log::error("unknown mesh \"" + name + "\" (box, plane, quad, sphere, cylinder, capsule or model:<file>)");
+        return nullptr;
+    }
+    std::string error;
+    std::filesystem::path file = resolve_(name.substr(prefix.size()));
+    std::optional<ModelData> data = GltfLoader::load(file, error);
+    if (!data) {
+        Log::error("cannot load model " + file.string() + ": " + error);
+        return nullptr;
+    }
+    for (ModelPart& part : data->parts) {
+        std::unique_ptr<Texture> texture;
+        if (part.texture) {
+            texture = std::make_unique<Texture>();
+            texture->upload(*part.texture, Texture::Format::Color);
+        }
+        model->parts.push_back({std::make_unique<GpuMesh>(part.mesh), part.color, part.emissive, std::move(texture)});
+    }
+    return model;
+}
+
+} // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/render/MeshData.h"
+
+namespace eng {
+
+/// The built-in shapes, centred on the object's origin.
+class Primitives {
+public:
+    /// A cube of side 1.
+    static MeshData box();
+    /// A 10 x 10 square in the x-z plane, seen from above.
+    static MeshData plane();
+    /// A 1 x 1 square in the x-y plane, facing -z (seen by a camera looking along +z).
+    static MeshData quad();
+    /// A sphere of diameter 1.
+    static MeshData sphere();
+    /// A cylinder of diameter 1 and height 2 along y.
+    static MeshData cylinder();
+    /// A capsule of diameter 1 and height 2 along y.
+    static MeshData capsule();
+    /// The shape of a name ("box", "plane", "quad", "sphere", "cylinder", "capsule"), or nullopt.
+    static std::optional<MeshData> byName(std::string_view name);
+};
+
+} // namespace eng

@@ -1,0 +1,199 @@
+#include "platform/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/SceneLook.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/TextEngine.h"
+
+namespace eng {
+
+namespace {
+
+// 3D texts are rasterised at this many pixels a line, whatever their size in the world.
+constexpr int textPixelSize = 64;
+
+template <class T>
+void eraseOne(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+} // namespace
+
+std::unique_ptr<RenderSystem> RenderSystem::create(Engine& engine, std::unique_ptr<Window> window, std::string& error) {
+    std::unique_ptr<RenderSystem> system(new RenderSystem(engine, std::move(window)));
+    bool gles = system->window_->isGles();
+    if (!system->scene_.init(gles, error) || !system->ui_.init(gles, error)) return nullptr;
+    system->quad_ = std::make_unique<GpuMesh>(Primitives::quad());
+    system->rasterizer_ = [](std::string_view text, int pixelSize) -> std::shared_ptr<const ui::Bitmap> {
+        return ui::TextEngine::shared().renderToBitmap(text, pixelSize);
+    };
+    return system;
+}
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Window> window)
+    : engine_(engine),
+      window_(std::move(window)),
+      meshes_([&engine](const std::string& path) { return engine.resources().assetPath(path); }),
+      textures_([&engine](const std::string& path) { return engine.resources().assetPath(path); }) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::sceneLoaded(Scene& scene) {
+    environment_ = SceneLook::read(scene.settings(), scene.name());
+}
+
+void RenderSystem::setTextRasterizer(TextRasterizer rasterizer) {
+    rasterizer_ = std::move(rasterizer);
+    for (auto& [text, entry] : texts_) entry = TextEntry{};  // drawn again with the new glyphs
+}
+
+void RenderSystem::add(MeshRenderer& renderer) {
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
+}
+void RenderSystem::remove(MeshRenderer& renderer) { eraseOne(renderers_, &renderer); }
+void RenderSystem::add(Light& light) {
+    if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
+}
+void RenderSystem::remove(Light& light) { eraseOne(lights_, &light); }
+void RenderSystem::add(TextMesh& text) { texts_.try_emplace(&text); }
+void RenderSystem::remove(TextMesh& text) { texts_.erase(&text); }
+
+void RenderSystem::collect(glm::ivec2 size) {
+    frame_.items.clear();
+    frame_.lights.clear();
+    frame_.environment = environment_;
+    Camera* camera = Camera::drawing(engine_.scene());
+    frame_.camera = {};
+    frame_.camera.clearColor = environment_.background;
+    if (!camera) return;
+    frame_.camera.view = camera->viewMatrix();
+    frame_.camera.projection = camera->projectionMatrix(float(size.x) / float(std::max(size.y, 1)));
+    frame_.camera.position = camera->transform().position();
+    if (camera->hasClearColor) frame_.camera.clearColor = camera->clearColor;
+
+    for (MeshRenderer* r : renderers_) {
+        if (r->resolvedMesh_ != r->mesh || !r->model_) {
+            r->resolvedMesh_ = r->mesh;
+            r->model_ = meshes_.get(r->mesh);
+        }
+        if (r->resolvedTexture_ != r->texture) {
+            r->resolvedTexture_ = r->texture;
+            r->texture_ = r->texture.empty() ? nullptr : textures_.get(r->texture);
+        }
+        if (!r->model_) continue;
+        glm::mat4 world = r->transform().localToWorld();
+        for (const GpuModel::Part& part : r->model_->parts) {
+            DrawItem item;
+            item.mesh = part.mesh.get();
+            item.world = world;
+            item.material.color = r->color * part.color;
+            item.material.emissive = r->emissive + part.emissive;
+            item.material.texture = r->texture_ ? r->texture_ : part.texture.get();
+            frame_.items.push_back(item);
+        }
+    }
+    for (auto& [text, entry] : texts_) collectText(*text);
+    for (Light* l : lights_) frame_.lights.push_back(l->item());
+}
+
+RenderSystem::TextEntry& RenderSystem::textEntry(TextMesh& text) {
+    TextEntry& entry = texts_[&text];
+    if (entry.rasterized && entry.text == text.text) return entry;
+    entry = TextEntry{};
+    entry.text = text.text;
+    entry.rasterized = true;
+    std::shared_ptr<const ui::Bitmap> bitmap = rasterizer_ ? rasterizer_(text.text, textPixelSize) : nullptr;
+    if (bitmap && bitmap->width > 0 && bitmap->height > 0 && bitmap->channels == 1 &&
+        bitmap->pixels.size() >= static_cast<std::size_t>(bitmap->width) * bitmap->height) {
+        entry.texture = std::make_unique<Texture>();
+        entry.texture->upload(Texture::Format::Alpha, bitmap->width, bitmap->height, bitmap->pixels.data());
+        entry.size = glm::vec2(bitmap->width, bitmap->height) / float(textPixelSize);
+    }
+    return entry;
+}
+
+void RenderSystem::collectText(TextMesh& text) {
+    if (text.text.empty()) return;
+    TextEntry& entry = textEntry(text);
+    if (!entry.texture) return;
+    glm::vec3 extent(entry.size * text.characterSize, 1.0f);
+    DrawItem item;
+    item.mesh = quad_.get();
+    item.world = glm::scale(text.transform().localToWorld(), extent);
+    item.material.color = text.color;
+    item.material.texture = entry.texture.get();
+    item.material.unlit = true;
+    item.material.blend = true;
+    frame_.items.push_back(item);
+}
+
+void RenderSystem::drawFrame(glm::ivec2 size) {
+    collect(size);
+    scene_.draw(frame_, size);
+    const ui::DrawList* list = nullptr;
+    if (overlay_)
+        list = overlay_();
+    else if (auto* canvas = engine_.subsystem<ui::CanvasSystem>())
+        list = &canvas->buildDrawList(glm::vec2(size));
+    if (list) ui_.draw(*list, size);
+}
+
+Image RenderSystem::capture() {
+    glm::ivec2 size = window_->drawableSize();
+    RenderTarget target(size);
+    target.bind();
+    drawFrame(size);
+    Image image = target.read();
+    RenderTarget::bindWindow();
+    return image;
+}
+
+void RenderSystem::requestScreenshot(std::string pngPath) {
+    screenshotPath_ = std::move(pngPath);
+    screenshotDone_ = false;
+    screenshotError_.clear();
+}
+
+void RenderSystem::render(Engine& engine) {
+    bool wantVSync = engine.time().vSync;
+    if (wantVSync != vSyncAsked_) {
+        vSyncAsked_ = wantVSync;
+        if (!window_->setVSync(wantVSync)) Log::warning("the driver keeps its own vertical synchronisation");
+    }
+    glm::ivec2 size = window_->drawableSize();
+    if (size.x <= 0 || size.y <= 0) return;  // minimised
+    if (screenshotPath_) {
+        RenderTarget target(size);
+        target.bind();
+        drawFrame(size);
+        Image image = target.read();
+        if (!target.complete())
+            screenshotError_ = "the offscreen framebuffer could not be made";
+        else
+            image.writePng(*screenshotPath_, screenshotError_);
+        target.blitToWindow(size);
+        screenshotPath_.reset();
+        screenshotDone_ = true;
+    } else {
+        RenderTarget::bindWindow();
+        drawFrame(size);
+    }
+    window_->swap();
+}
+
+} // namespace eng

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Subsystem.h"
+#include "platform/render/Image.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/UiRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/DrawList.h"
+
+namespace eng {
+
+class Camera;
+class Engine;
+class Light;
+class MeshRenderer;
+class TextMesh;
+
+/// Draws each frame into the window: the world as the drawing camera sees it (see
+/// `Camera::drawing`), then the interface's draw list on top, then shows it. Mesh renderers,
+/// lights and 3D texts register themselves while they run. The scene's settings give the
+/// ambient light, fog and background (see `SceneLook`).
+class RenderSystem : public Subsystem {
+public:
+    /// Where the interface's draw list of the frame comes from (null: nothing to draw). Without
+    /// one, the interface's `ui::CanvasSystem` builds it, when the engine has one.
+    using OverlaySource = std::function<const ui::DrawList*()>;
+    /// Turns a text into an alpha-only picture at a size of `pixelSize` pixels a line.
+    using TextRasterizer = std::function<std::shared_ptr<const ui::Bitmap>(std::string_view text, int pixelSize)>;
+
+    /// Takes over the window; null with the reason when the shaders cannot be built.
+    static std::unique_ptr<RenderSystem> create(Engine& engine, std::unique_ptr<Window> window, std::string& error);
+    ~RenderSystem() override;
+
+    void sceneLoaded(Scene& scene) override;
+    /// Draws the frame, writes a requested screenshot, and shows the frame.
+    void render(Engine& engine) override;
+
+    /// Draws the current view into an offscreen picture of the window's size, without showing it.
+    Image capture();
+    /// Writes the next drawn frame to a PNG file.
+    void requestScreenshot(std::string pngPath);
+    /// True once the requested screenshot was written or failed.
+    bool screenshotDone() const { return screenshotDone_; }
+    /// Why the last screenshot failed; empty when it was written.
+    const std::string& screenshotError() const { return screenshotError_; }
+
+    void setOverlay(OverlaySource source) { overlay_ = std::move(source); }
+    /// Gives 3D texts their glyphs (the interface's text engine unless replaced).
+    void setTextRasterizer(TextRasterizer rasterizer);
+
+    Window& window() { return *window_; }
+    /// The scene's light and air, as read at its load (tests and tools may change it).
+    Environment& environment() { return environment_; }
+    /// Counts of the last drawn frame.
+    const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+
+    void add(MeshRenderer& renderer);
+    void remove(MeshRenderer& renderer);
+    void add(Light& light);
+    void remove(Light& light);
+    void add(TextMesh& text);
+    void remove(TextMesh& text);
+
+private:
+    struct TextEntry {
+        std::string text;
+        bool rasterized = false;
+        std::unique_ptr<Texture> texture;  // null: nothing visible
+        glm::vec2 size{0.0f};              // in line heights
+    };
+
+    RenderSystem(Engine& engine, std::unique_ptr<Window> window);
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    SceneRenderer scene_;
+    UiRenderer ui_;
+    MeshLibrary meshes_;
+    TextureCache textures_;
+    std::unique_ptr<GpuMesh> quad_;
+    Environment environment_;
+    OverlaySource overlay_;
+    TextRasterizer rasterizer_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::unordered_map<TextMesh*, TextEntry> texts_;
+    RenderFrame frame_;
+    std::optional<std::string> screenshotPath_;
+    bool screenshotDone_ = false;
+    std::string screenshotError_;
+    bool vSyncAsked_ = true;
+
+    void drawFrame(glm::ivec2 size);
+    void collect(glm::ivec2 size);
+    void collectText(TextMesh& text);
+    TextEntry& textEntry(TextMesh& text);
+};
+
+} // namespace eng
