@@ -55,10 +55,7 @@ void DogGrandpa::start() {
     for (eng::GameObject* marker : markers)
         if (marker) engine().destroy(*marker);
     gm_meat = engine().find("gm_meat");
-    if (VariblesGlobal::GameMode == 2)
-        AngleSee = 240.0f;
-    else if (VariblesGlobal::GameMode == 3)
-        AngleSee = 140.0f;
+    TuneForMode({140.0f, std::nullopt}, {240.0f, std::nullopt});
 }
 
 void DogGrandpa::update() {

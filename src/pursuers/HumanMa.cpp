@@ -36,13 +36,7 @@ void HumanMa::start() {
     HumanMaPos = Position();
     SetAnimate("walk");
     CameraGrandMA.StoreAndHide();
-    if (VariblesGlobal::GameMode == 3) {
-        AngleSee = 90.0f;
-        if (agent) agent->speed = 1.8f;
-    } else if (VariblesGlobal::GameMode == 2) {
-        AngleSee = 160.0f;
-        if (agent) agent->speed = 3.5f;
-    }
+    TuneForMode({90.0f, 1.8f}, {160.0f, 3.5f});
 }
 
 void HumanMa::update() {
@@ -109,10 +103,7 @@ void HumanMa::StepAfterCatch() {
     if (TimerAttackOfftime > 0.0f) return;
     EndCatch(CameraGrandMA, 0);
     ReturnHome(HumanMaPos);
-    if (VariblesGlobal::GameMode == 2) {
-        VariblesGlobal::BadEndNumber = 0;
-        engine().loadScene("badend");
-    }
+    EndInHeavyMode(0);
 }
 
 ENG_REGISTER_COMPONENT(HumanMa)

@@ -33,13 +33,7 @@ void HumanPa::start() {
     SetAnimate("idle");
     CameraGrandPA.StoreAndHide();
     if (post) engine().destroy(*post);
-    if (VariblesGlobal::GameMode == 3) {
-        AngleSee = 100.0f;
-        if (agent) agent->speed = 2.0f;
-    } else if (VariblesGlobal::GameMode == 2) {
-        AngleSee = 180.0f;
-        if (agent) agent->speed = 3.8f;
-    }
+    TuneForMode({100.0f, 2.0f}, {180.0f, 3.8f});
 }
 
 void HumanPa::update() {
@@ -113,10 +107,7 @@ void HumanPa::StepAfterCatch() {
     if (TimerAttackOfftime > 0.0f) return;
     EndCatch(CameraGrandPA, 0);
     ReturnHome(HumanPAPos);
-    if (VariblesGlobal::GameMode == 2) {
-        VariblesGlobal::BadEndNumber = 1;
-        engine().loadScene("badend");
-    }
+    EndInHeavyMode(1);
 }
 
 ENG_REGISTER_COMPONENT(HumanPa)

@@ -48,6 +48,13 @@ void Pursuer::FindCommon() {
     StepSound = gameObject().getComponent<eng::AudioSource>();
 }
 
+void Pursuer::TuneForMode(const ModeTuning& easy, const ModeTuning& heavy) {
+    const ModeTuning* tuning = VariblesGlobal::GameMode == 3 ? &easy : VariblesGlobal::GameMode == 2 ? &heavy : nullptr;
+    if (!tuning) return;
+    AngleSee = tuning->angle;
+    if (agent && tuning->speed) agent->speed = *tuning->speed;
+}
+
 void Pursuer::SetAnimate(const std::string& name) {
     if (AnimT2 && *AnimT2 == name) return;
     AnimT2 = name;
@@ -166,6 +173,12 @@ void Pursuer::EndCatch(CatchCamera& camera, int nextState) {
 void Pursuer::ReturnHome(const glm::vec3& home) {
     if (Player) MovePlayerToSpawn(*Player);
     TeleporteT(home);
+}
+
+void Pursuer::EndInHeavyMode(int badEndNumber) const {
+    if (VariblesGlobal::GameMode != 2) return;
+    VariblesGlobal::BadEndNumber = badEndNumber;
+    engine().loadScene("badend");
 }
 
 void Pursuer::onTriggerEnter(eng::GameObject& other) {

@@ -43,6 +43,11 @@ public:
 
 protected:
     enum class Sighting { None, Seen, CatchBegins };
+    /// How a mode changes a pursuer: its sight angle and, for some, its speed.
+    struct ModeTuning {
+        float angle;
+        std::optional<float> speed;
+    };
 
     /// `bools`: the animator's parameters in the order they are cleared; `walking`: the
     /// parameters during which the footsteps sound; `stunTime`: how long a stun-gun charge lasts.
@@ -50,6 +55,8 @@ protected:
 
     /// Looks up "FPSController" and the pursuer's own agent, animator and footstep source.
     void FindCommon();
+    /// Easy and heavy mode change the sight angle (and speed); the others keep the defaults.
+    void TuneForMode(const ModeTuning& easy, const ModeTuning& heavy);
 
     /// The sight test. The player is seen when the first collider on the ray from the eyes
     /// to his head is his head, he does not hide, the mode lets pursuers see, and he is within
@@ -75,6 +82,9 @@ protected:
     void EndCatch(CatchCamera& camera, int nextState);
     /// The player stands at "SpawnPoint" again and the pursuer at its home.
     void ReturnHome(const glm::vec3& home);
+    /// In heavy mode a catch ends the game: the bad-ending film of that pursuer (1 the
+    /// grandpa, 0 the granny). Without the scene the engine logs it and play goes on.
+    void EndInHeavyMode(int badEndNumber) const;
 
     glm::vec3 Position() const;
     glm::vec3 PlayerPosition() const;

@@ -5,11 +5,6 @@
 #include "state/VariblesGlobal.h"
 #include "world/DoorTurn.h"
 
-void DoorCode::start() {
-    TappedDoor::start();
-    AngleY = transform().eulerAngles().y;
-}
-
 void DoorCode::onPointerDown() { Press(); }
 
 void DoorCode::OpenClose() {

@@ -6,10 +6,6 @@
 /// game or an earlier one of the same run.
 class DoorCode : public TappedDoor {
 public:
-    void start() override;
     void onPointerDown() override;
     void OpenClose() override;
-
-private:
-    float AngleY = 0.0f;
 };

@@ -7,7 +7,7 @@
 #include "world/DoorTurn.h"
 
 void DoorGame2::start() {
-    HingedDoor::start();
+    TappedDoor::start();
     if (Open) TurnToY(transform(), AngleY + Angle);
 }
 

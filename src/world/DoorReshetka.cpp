@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/InfoBoxShow.h"
 #include "state/VariblesGlobal.h"
 #include "state/VariblesGlobalText.h"
 #include "world/DoorTurn.h"
@@ -13,18 +12,7 @@ namespace {
 constexpr float kDrop = 0.62f;
 }
 
-void DoorReshetka::start() {
-    TappedDoor::start();
-    AngleX = transform().eulerAngles().x;
-}
-
-void DoorReshetka::onPointerDown() {
-    if (!InReach()) return;
-    if (VariblesGlobal::SelectObject == "Crowbar")
-        Press();
-    else
-        InfoBoxShow::Show(engine(), VariblesGlobalText::Text20);
-}
+void DoorReshetka::onPointerDown() { PressWithTool("Crowbar", VariblesGlobalText::Text20); }
 
 bool DoorReshetka::ReleaseAllowed() const { return VariblesGlobal::SelectObject == "Crowbar"; }
 

@@ -6,13 +6,9 @@
 /// its collider off it can no longer be tapped or run into.
 class DoorReshetka : public TappedDoor {
 public:
-    void start() override;
     void onPointerDown() override;
     void OpenClose() override;
 
 protected:
     bool ReleaseAllowed() const override;
-
-private:
-    float AngleX = 0.0f;
 };

@@ -2,8 +2,6 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "player/InfoBoxShow.h"
-#include "state/VariblesGlobal.h"
 #include "state/VariblesGlobalText.h"
 #include "world/DoorTurn.h"
 
@@ -11,18 +9,7 @@ namespace {
 constexpr float kSlide = 1.34f;
 }
 
-void DoorSafe::start() {
-    TappedDoor::start();
-    AngleY = transform().eulerAngles().y;
-}
-
-void DoorSafe::onPointerDown() {
-    if (!InReach()) return;
-    if (VariblesGlobal::SelectObject == "Screwdriver")
-        Press();
-    else
-        InfoBoxShow::Show(engine(), VariblesGlobalText::Text12);
-}
+void DoorSafe::onPointerDown() { PressWithTool("Screwdriver", VariblesGlobalText::Text12); }
 
 void DoorSafe::OpenClose() {
     Open = !Open;

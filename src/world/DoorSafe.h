@@ -6,10 +6,6 @@
 /// shut and opened again, each time with the screwdriver.
 class DoorSafe : public TappedDoor {
 public:
-    void start() override;
     void onPointerDown() override;
     void OpenClose() override;
-
-private:
-    float AngleY = 0.0f;
 };

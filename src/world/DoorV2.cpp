@@ -4,11 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "world/DoorTurn.h"
 
-void DoorV2::start() {
-    TappedDoor::start();
-    AngleX = transform().eulerAngles().x;
-}
-
 void DoorV2::onPointerDown() {
     if (!Lock) Press();
 }

@@ -6,7 +6,6 @@
 /// which toggle it at every touch.
 class DoorV2 : public TappedDoor {
 public:
-    void start() override;
     void onPointerDown() override;
     void onContact(const eng::Contact& contact) override;
     void OpenClose() override;
@@ -15,7 +14,4 @@ public:
 
 protected:
     bool ReleaseAllowed() const override;
-
-private:
-    float AngleX = 0.0f;
 };

@@ -4,11 +4,6 @@
 #include "platform/core/GameObject.h"
 #include "world/DoorTurn.h"
 
-void HingedDoor::start() {
-    TappedDoor::start();
-    AngleY = transform().eulerAngles().y;
-}
-
 void HingedDoor::OpenClose() {
     Open = !Open;
     TurnToY(transform(), Open ? AngleY + Angle : AngleY);

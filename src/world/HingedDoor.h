@@ -9,7 +9,6 @@
 /// refuse the player's press.
 class HingedDoor : public TappedDoor {
 public:
-    void start() override;
     void onContact(const eng::Contact& contact) override;
     void onTriggerEnter(eng::GameObject& other) override;
 
@@ -21,8 +20,6 @@ public:
 protected:
     /// The refused press of a locked or powered door: heard from anywhere.
     void PlayRefusal() const;
-
-    float AngleY = 0.0f;
 
 private:
     void BotTouch(const eng::GameObject& other);
