@@ -121,6 +121,27 @@ TEST_F(PhysicsSystemTest, CollidersFollowTheirObjectsAndTheirScale) {
     EXPECT_NEAR(ramp->point.y, 0.5f, 0.01f);
 }
 
+TEST_F(PhysicsSystemTest, MeshColliderTakesTheShapeOfItsObjectsRenderer) {
+    // The renderer's plane: 10 by 10, facing up.
+    for (glm::vec3 from : {glm::vec3(15, 5, 15), glm::vec3(19.9f, 5, 10.1f)}) {
+        auto hit = physics.raycast(from, {0, -1, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name(), "Carpet");
+        EXPECT_NEAR(hit->point.y, 2.0f, 1e-3f);
+    }
+    auto beside = physics.raycast({9.5f, 5, 15}, {0, -1, 0});
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->object->name(), "Floor");
+}
+
+TEST_F(PhysicsSystemTest, MeshColliderWithBadIndicesIsLoggedAndCollidesWithNothing) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(engine.loadSceneNow("badmesh"));
+    EXPECT_THAT(log.lines(), ElementsAre("MeshCollider on 'Torn': triangle indices do not fit 2 vertices; it collides "
+                                         "with nothing"));
+    EXPECT_FALSE(physics.raycast({0.5f, 1, 0}, {0, -1, 0}));
+}
+
 TEST_F(PhysicsSystemTest, SphereCastFindsTheGroundUnderThePlayer) {
     auto ground = physics.sphereCast({0, 1, 0}, 0.4f, {0, -1, 0}, 1.0f);
     ASSERT_TRUE(ground);
@@ -251,7 +272,7 @@ TEST_F(PhysicsSystemTest, BodyAddedAtRunTimeFallsAndTakesAForceOnce) {
 
 TEST_F(PhysicsSystemTest, RepeatedSceneLoadsKeepNoObjectsBehind) {
     std::size_t roomObjects = physics.objectCount();
-    EXPECT_EQ(roomObjects, 10u);
+    EXPECT_EQ(roomObjects, 11u);
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(engine.loadSceneNow(i % 2 ? "room" : "empty"));
         test::runFrames(engine, 2);
