@@ -270,9 +270,32 @@ TEST_F(PhysicsSystemTest, BodyAddedAtRunTimeFallsAndTakesAForceOnce) {
     EXPECT_EQ(door.getComponent<eng::BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsSystemTest, BodyOnAHingeMovesTheColliderBelowItAndTheWholeDoor) {
+    auto& hinge = object("Hinge");
+    auto& body = hinge.addComponent<eng::Rigidbody>();
+    EXPECT_EQ(object("Leaf").getComponent<eng::BoxCollider>()->attachedRigidbody(), &body);
+    body.addImpulseAtPosition({0, 0, 1.5f}, {-9, 2, -10});  // a shove at the top tips it over
+    test::runFrames(engine, 150);
+    // The leaf falls flat on the floor; the hinge goes with it, the handle does not hold it up.
+    EXPECT_NEAR(object("Leaf").transform().position().y, 0.05f, 0.05f);
+    EXPECT_LT(hinge.transform().position().y, 0.5f);
+    glm::vec3 leafInHinge = hinge.transform().inverseTransformPoint(object("Leaf").transform().position());
+    EXPECT_NEAR(glm::length(leafInHinge - glm::vec3(1, 1, 0)), 0.0f, 1e-3f);
+}
+
+TEST_F(PhysicsSystemTest, BodyWithoutAColliderSaysSoOnce) {
+    testing_support::LogCapture log;
+    object("Shelf").setActive(true);
+    auto& empty = engine.createObject("Empty");
+    empty.addComponent<eng::Rigidbody>();
+    test::runFrames(engine, 3);
+    EXPECT_THAT(log.lines(), ElementsAre("Rigidbody on 'Empty' has no solid box, sphere or capsule collider to move; it "
+                                         "stays where it is"));
+}
+
 TEST_F(PhysicsSystemTest, RepeatedSceneLoadsKeepNoObjectsBehind) {
     std::size_t roomObjects = physics.objectCount();
-    EXPECT_EQ(roomObjects, 11u);
+    EXPECT_EQ(roomObjects, 13u);
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(engine.loadSceneNow(i % 2 ? "room" : "empty"));
         test::runFrames(engine, 2);
