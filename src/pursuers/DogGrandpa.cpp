@@ -30,11 +30,8 @@ constexpr float kKickForce = 40.0f;
 } // namespace
 
 DogGrandpa::DogGrandpa()
-    : Pursuer({"isIdle", "isWalking", "isWalking2", "isAttacking", "isEat"}, {"isWalking", "isWalking2"}, kStunTime) {
-    TimerAttack = kAttackTime;
-    TimerAttackOfftime = 4.0f;
-    AngleSee = 210.0f;
-}
+    : Pursuer({"isIdle", "isWalking", "isWalking2", "isAttacking", "isEat"}, {"isWalking", "isWalking2"}, 210.0f,
+              kStunTime, kAttackTime) {}
 
 void DogGrandpa::start() {
     TimerEat = 0.0f;

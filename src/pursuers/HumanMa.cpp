@@ -20,11 +20,7 @@ constexpr std::array<const char*, 5> kHousePoints = {"table45", "ChairMainRoom",
 constexpr std::array<const char*, 4> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
 } // namespace
 
-HumanMa::HumanMa() : Pursuer({"die", "search", "idle", "attack", "walk"}, {"walk"}, kStunTime) {
-    TimerAttack = 1.0f;
-    TimerAttackOfftime = 4.0f;
-    AngleSee = 130.0f;
-}
+HumanMa::HumanMa() : Pursuer(OldFolkPoses(), {"walk"}, 130.0f, kStunTime, 1.0f) {}
 
 void HumanMa::start() {
     sceneName = engine().scene().name();
@@ -48,7 +44,7 @@ void HumanMa::update() {
     case 1: StepSearching(); break;
     case 2: StepStunned(); break;
     case 3: StepAttacking(); break;
-    case 4: StepAfterCatch(); break;
+    case 4: StepAfterCatchByHand(CameraGrandMA, HumanMaPos, 0); break;
     default: break;
     }
     if (WatchStuck(PositionOld, "idle")) GeneratePosition();
@@ -90,20 +86,8 @@ void HumanMa::StepSearching() {
 }
 
 void HumanMa::StepAttacking() {
-    HoldCaughtPlayer(CameraGrandMA);
-    SetAnimate("attack");
-    TimerAttack -= DeltaTime();
-    if (TimerAttack > 0.0f) return;
-    KnockDownByHand(CameraGrandMA);
+    if (!StepAttackingByHand(CameraGrandMA)) return;
     if (engine().random().range(0, 3) == 0) PlaySound("soundHuman/SoundGrannyLaught2");
-}
-
-void HumanMa::StepAfterCatch() {
-    TimerAttackOfftime -= DeltaTime();
-    if (TimerAttackOfftime > 0.0f) return;
-    EndCatch(CameraGrandMA, 0);
-    ReturnHome(HumanMaPos);
-    EndInHeavyMode(0);
 }
 
 ENG_REGISTER_COMPONENT(HumanMa)

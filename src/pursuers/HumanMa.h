@@ -30,5 +30,4 @@ private:
     void StepGoing();
     void StepSearching();
     void StepAttacking();
-    void StepAfterCatch();
 };

@@ -15,11 +15,7 @@ constexpr float kStunTime = 200.0f;
 constexpr float kSeenHold = 1.0f;
 } // namespace
 
-HumanPa::HumanPa() : Pursuer({"die", "search", "idle", "attack", "walk"}, {"walk"}, kStunTime) {
-    TimerAttack = 1.0f;
-    TimerAttackOfftime = 4.0f;
-    AngleSee = 150.0f;
-}
+HumanPa::HumanPa() : Pursuer(OldFolkPoses(), {"walk"}, 150.0f, kStunTime, 1.0f) {}
 
 void HumanPa::start() {
     FindCommon();
@@ -49,7 +45,7 @@ void HumanPa::update() {
     case 1: StepSearching(); break;
     case 2: StepStunned(); break;
     case 3: StepAttacking(); break;
-    case 4: StepAfterCatch(); break;
+    case 4: StepAfterCatchByHand(CameraGrandPA, HumanPAPos, 1); break;
     default: break;
     }
     if (WatchStuck(PositionOld, "idle")) PositionGo = DefaultPosition;
@@ -90,24 +86,12 @@ void HumanPa::StepSearching() {
 }
 
 void HumanPa::StepAttacking() {
-    HoldCaughtPlayer(CameraGrandPA);
-    SetAnimate("attack");
-    TimerAttack -= DeltaTime();
-    if (TimerAttack > 0.0f) return;
-    KnockDownByHand(CameraGrandPA);
+    if (!StepAttackingByHand(CameraGrandPA)) return;
     switch (engine().random().range(0, 4)) {
     case 0: PlaySound("soundHuman/SoundGrandpaLaught1"); break;
     case 1: PlaySound("soundHuman/SoundGrannyLaught1"); break;
     default: break;
     }
-}
-
-void HumanPa::StepAfterCatch() {
-    TimerAttackOfftime -= DeltaTime();
-    if (TimerAttackOfftime > 0.0f) return;
-    EndCatch(CameraGrandPA, 0);
-    ReturnHome(HumanPAPos);
-    EndInHeavyMode(1);
 }
 
 ENG_REGISTER_COMPONENT(HumanPa)

@@ -26,5 +26,4 @@ private:
     void StepGoing();
     void StepSearching();
     void StepAttacking();
-    void StepAfterCatch();
 };

@@ -38,8 +38,10 @@ double AngleBetween(const glm::vec3& a, const glm::vec3& b) {
 
 } // namespace
 
-Pursuer::Pursuer(std::vector<std::string> bools, std::vector<std::string> walking, float stunTime)
-    : bools_(std::move(bools)), walking_(std::move(walking)), stunTime_(stunTime) {}
+Pursuer::Pursuer(std::vector<std::string> bools, std::vector<std::string> walking, float angleSee, float stunTime,
+                 float attackTime)
+    : TimerAttack(attackTime), AngleSee(angleSee), bools_(std::move(bools)), walking_(std::move(walking)),
+      stunTime_(stunTime) {}
 
 void Pursuer::FindCommon() {
     Player = engine().find("FPSController");
@@ -146,7 +148,11 @@ void Pursuer::HoldCaughtPlayer(CatchCamera& camera) {
     camera.Show();
 }
 
-void Pursuer::KnockDownByHand(CatchCamera& camera) {
+bool Pursuer::StepAttackingByHand(CatchCamera& camera) {
+    HoldCaughtPlayer(camera);
+    SetAnimate("attack");
+    TimerAttack -= DeltaTime();
+    if (TimerAttack > 0.0f) return false;
     VariblesGlobal::SelectObject = "";
     VariblesGlobal::ActionDropDown = 1;
     VariblesGlobal::tCanvasBlood = 1;
@@ -155,6 +161,19 @@ void Pursuer::KnockDownByHand(CatchCamera& camera) {
     State = 4;
     PlaySound("sound/kickSound");
     PlaySound("sound/deadman");
+    return true;
+}
+
+void Pursuer::StepAfterCatchByHand(CatchCamera& camera, const glm::vec3& home, int badEndNumber) {
+    TimerAttackOfftime -= DeltaTime();
+    if (TimerAttackOfftime > 0.0f) return;
+    EndCatch(camera, 0);
+    ReturnHome(home);
+    if (VariblesGlobal::GameMode == 2) {
+        // Without a "badend" scene the engine logs it and play goes on.
+        VariblesGlobal::BadEndNumber = badEndNumber;
+        engine().loadScene("badend");
+    }
 }
 
 void Pursuer::EndCatch(CatchCamera& camera, int nextState) {
@@ -173,12 +192,6 @@ void Pursuer::EndCatch(CatchCamera& camera, int nextState) {
 void Pursuer::ReturnHome(const glm::vec3& home) {
     if (Player) MovePlayerToSpawn(*Player);
     TeleporteT(home);
-}
-
-void Pursuer::EndInHeavyMode(int badEndNumber) const {
-    if (VariblesGlobal::GameMode != 2) return;
-    VariblesGlobal::BadEndNumber = badEndNumber;
-    engine().loadScene("badend");
 }
 
 void Pursuer::onTriggerEnter(eng::GameObject& other) {

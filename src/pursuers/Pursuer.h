@@ -36,10 +36,10 @@ public:
     float TimerSearch = 0.0f;
     float TimerDie = 0.0f;
     float TimerZastryala = 0.0f;
-    float TimerAttack = 1.0f;
+    float TimerAttack;
     float TimerAttackOfftime = 4.0f;
     float TimerSee = 0.0f;
-    float AngleSee = 150.0f;
+    float AngleSee;
 
 protected:
     enum class Sighting { None, Seen, CatchBegins };
@@ -50,8 +50,13 @@ protected:
     };
 
     /// `bools`: the animator's parameters in the order they are cleared; `walking`: the
-    /// parameters during which the footsteps sound; `stunTime`: how long a stun-gun charge lasts.
-    Pursuer(std::vector<std::string> bools, std::vector<std::string> walking, float stunTime);
+    /// parameters during which the footsteps sound; `angleSee`: the sight angle outside easy
+    /// and heavy mode; `stunTime`: how long a stun-gun charge lasts; `attackTime`: from the
+    /// start of an attack to the knock-down.
+    Pursuer(std::vector<std::string> bools, std::vector<std::string> walking, float angleSee, float stunTime,
+            float attackTime);
+    /// The grandpa's and granny's animation parameters, in the order they are cleared.
+    static std::vector<std::string> OldFolkPoses() { return {"die", "search", "idle", "attack", "walk"}; }
 
     /// Looks up "FPSController" and the pursuer's own agent, animator and footstep source.
     void FindCommon();
@@ -76,15 +81,16 @@ protected:
     /// Each frame of an attack: the player is held (cannot move, hide or shoot, loses his drink)
     /// and the pursuer freezes in view of its catch camera.
     void HoldCaughtPlayer(CatchCamera& camera);
-    /// The old couple's blow: the held item falls, the blood shows, the view is kicked over.
-    void KnockDownByHand(CatchCamera& camera);
+    /// State 3 of the old couple: the player held for a second, then the blow (the held item
+    /// falls, the blood shows, the view is kicked over, state 4). True in the frame of the blow.
+    bool StepAttackingByHand(CatchCamera& camera);
+    /// State 4 of the old couple: four seconds after the blow the player wakes at the spawn
+    /// point, the pursuer stands at home again and, in heavy mode, the game ends in its film.
+    void StepAfterCatchByHand(CatchCamera& camera, const glm::vec3& home, int badEndNumber);
     /// End of a catch: the player wakes with one more death, the catch camera goes back.
     void EndCatch(CatchCamera& camera, int nextState);
     /// The player stands at "SpawnPoint" again and the pursuer at its home.
     void ReturnHome(const glm::vec3& home);
-    /// In heavy mode a catch ends the game: the bad-ending film of that pursuer (1 the
-    /// grandpa, 0 the granny). Without the scene the engine logs it and play goes on.
-    void EndInHeavyMode(int badEndNumber) const;
 
     glm::vec3 Position() const;
     glm::vec3 PlayerPosition() const;
