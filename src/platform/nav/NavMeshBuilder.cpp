@@ -116,8 +116,10 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavGeometry& g, const NavSe
         float lo[3] = {box.min.x, box.min.y - s.agentClimb, box.min.z};
         rcMarkBoxArea(&ctx, lo, &box.max.x, RC_NULL_AREA, *chf);
     }
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    // Monotone partitioning: a third faster than watershed, and its longer polygons do not
+    // matter to a handful of agents.
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
+        !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "building regions failed";
         return nullptr;
     }
