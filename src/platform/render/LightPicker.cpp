@@ -43,8 +43,13 @@ int LightPicker::pick(const std::vector<LightItem>& lights, const BoundingSphere
         auto weakest = std::min_element(best.begin(), best.end());
         if (rank > weakest->first) *weakest = {rank, i};
     }
-    std::sort(best.begin(), best.begin() + count, [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (int i = 0; i < count; ++i) chosen[i] = best[i].second;
+    // In the lights' own order, so that a frame's uniforms change little from object to object.
+    for (int i = 0; i < count; ++i) {
+        int index = best[i].second;
+        int j = i;
+        for (; j > 0 && chosen[j - 1] > index; --j) chosen[j] = chosen[j - 1];
+        chosen[j] = index;
+    }
     return count;
 }
 
