@@ -4,6 +4,9 @@
 #include "platform/core/ComponentField.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/ActionRegistry.h"
+#include "platform/ui/Button.h"
+#include "state/WhileAlive.h"
 
 AudioManager* AudioManager::Instance = nullptr;
 
@@ -15,7 +18,10 @@ void AudioManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void AudioManager::start() { activemUSIC(); }
+void AudioManager::start() {
+    if (ActiveMusic) ActiveMusic->onClick.addListener(whileAlive(*this, [this] { activemUSIC(); }));
+    activemUSIC();
+}
 
 void AudioManager::PlaySFX(const std::string& clip) {
     if (!sfxSource) return;
@@ -44,5 +50,12 @@ void AudioManager::activemUSIC() {
 ENG_REGISTER_COMPONENT(AudioManager, eng::componentField("musicSource", &AudioManager::musicSource),
                        eng::componentField("sfxSource", &AudioManager::sfxSource),
                        eng::field("Clike", &AudioManager::Clike), eng::field("openWindos", &AudioManager::openWindos),
-                       eng::field("Spin", &AudioManager::Spin), eng::field("On", &AudioManager::On),
+                       eng::field("Spin", &AudioManager::Spin),
+                       eng::componentField("ActiveMusic", &AudioManager::ActiveMusic), eng::field("On", &AudioManager::On),
                        eng::field("IsMusicOn", &AudioManager::IsMusicOn))
+// For buttons and sliders of the scenes.
+ENG_REGISTER_ACTION(AudioManager, PlaySFX)
+ENG_REGISTER_ACTION(AudioManager, PlaySFXClicke)
+ENG_REGISTER_ACTION(AudioManager, PlayeOpenSound)
+ENG_REGISTER_ACTION(AudioManager, PlayeSpinSound)
+ENG_REGISTER_ACTION(AudioManager, PlayMusic)

@@ -8,6 +8,9 @@ namespace eng {
 class AudioSource;
 class GameObject;
 } // namespace eng
+namespace eng::ui {
+class Button;
+}
 
 /// The menus' sound manager: the music loop, the short effects every menu plays, and the music
 /// switch. The first one awake is `Instance` until it goes away.
@@ -20,7 +23,8 @@ public:
     std::string Clike;       // the click of every menu button
     std::string openWindos;  // a pop-up opening
     std::string Spin;        // the wheel
-    eng::GameObject* On = nullptr;  // shown while the music plays
+    eng::ui::Button* ActiveMusic = nullptr;  // the music switch
+    eng::GameObject* On = nullptr;           // shown while the music plays
     bool IsMusicOn = true;
 
     /// Plays a clip on the effect source, replacing what it played.

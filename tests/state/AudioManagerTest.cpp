@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -41,11 +42,12 @@ TEST_F(AudioManagerTest, TheMusicPlaysAtStartAndTheSwitchMutesItAndBringsItBack)
     EXPECT_TRUE(on->activeSelf());
     EXPECT_FALSE(manager->IsMusicOn);
 
-    manager->activemUSIC();
+    auto* musicSwitch = engine.find("ActiveMusic")->getComponent<eng::ui::Button>();
+    ASSERT_TRUE(musicSwitch->click());
     EXPECT_TRUE(music->mute);
     EXPECT_FALSE(on->activeSelf());
 
-    manager->activemUSIC();
+    ASSERT_TRUE(musicSwitch->click());
     EXPECT_FALSE(music->mute);
     EXPECT_TRUE(on->activeSelf());
 }

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -58,7 +60,11 @@ TEST_P(TapCases, accept_a_tap_only_within_the_radius_and_the_time) {
 INSTANTIATE_TEST_SUITE_P(Edges, TapCases,
                          ::testing::Values(TapCase{3.0f, 0.1f, true}, TapCase{3.01f, 0.1f, false},
                                            TapCase{1.0f, 0.3f, true}, TapCase{1.0f, 0.31f, false},
-                                           TapCase{3.0f, 0.3f, true}));
+                                           TapCase{3.0f, 0.3f, true}),
+                         [](const auto& info) {
+                             return "at_" + std::to_string(static_cast<int>(info.param.distance * 100)) + "cm_held_" +
+                                    std::to_string(static_cast<int>(info.param.held * 100 + 0.5f)) + "cs";
+                         });
 
 TEST_F(TapRuleTest, a_press_out_of_reach_then_walking_in_takes_nothing) {
     placeAt(5.0f);

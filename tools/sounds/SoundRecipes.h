@@ -342,6 +342,33 @@ inline void footstep2(Sound& s) { footstep(s, 1); }
 inline void footstep3(Sound& s) { footstep(s, 2); }
 inline void footstep4(Sound& s) { footstep(s, 3); }
 
+/// The old couple's walk, looped under a walking figure: slow, heavy, a little dragging.
+inline void stepsOld(Sound& s) {
+    const float pace = s.seconds() / 4.0f;
+    for (int i = 0; i < 4; ++i) {
+        const float at = pace * static_cast<float>(i) + 0.02f;
+        const auto seed = static_cast<std::uint32_t>(610 + 7 * i);
+        thud(s, at, 96.0f - 4.0f * static_cast<float>(i % 2), 55.0f, 0.04f, 0.85f, seed);
+        knock(s, at + 0.06f, 480.0f + 40.0f * static_cast<float>(i % 2), 0.16f, seed + 1);
+        Noise noise(seed + 2);
+        auto drag = bandpass(900.0f, 1.2f);
+        add(s, at + 0.08f, 0.22f, [&](float t) { return drag.process(noise.white()) * 0.12f * swell(t, 0.22f, 0.05f, 0.12f); });
+    }
+    reverb(s, 0.12f, 0.9f);
+}
+
+/// A big dog's paws on earth and boards, looped: quick soft pads with the claws ticking.
+inline void stepsDog(Sound& s) {
+    const float pace = s.seconds() / 8.0f;
+    for (int i = 0; i < 8; ++i) {
+        const float at = pace * static_cast<float>(i) + 0.01f;
+        const auto seed = static_cast<std::uint32_t>(710 + 5 * i);
+        thud(s, at, 150.0f, 90.0f, 0.02f, 0.45f, seed);
+        click(s, at + 0.012f, 3200.0f + 150.0f * static_cast<float>(i % 3), 0.08f, seed + 1);
+    }
+    reverb(s, 0.08f, 0.7f);
+}
+
 /// A menu button.
 inline void click(Sound& s) {
     click(s, 0.0f, 2200.0f, 0.8f, 241);
@@ -496,6 +523,8 @@ inline std::span<const Recipe> recipes() {
         {"footstep2", 0.3f, 0.6f, footstep2},
         {"footstep3", 0.3f, 0.6f, footstep3},
         {"footstep4", 0.3f, 0.6f, footstep4},
+        {"stepsOld", 2.4f, 0.6f, stepsOld, true},
+        {"stepsDog", 1.2f, 0.5f, stepsDog, true},
         {"click", 0.08f, 0.6f, click},
         {"windowOpen", 0.3f, 0.6f, windowOpen},
         {"wheelTick", 0.05f, 0.6f, wheelTick},

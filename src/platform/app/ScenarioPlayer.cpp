@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/ui/Button.h"
 
 namespace eng {
 
@@ -35,13 +37,28 @@ float ScenarioPlayer::lastEventTime() const { return events_.empty() ? 0.0f : ev
 void ScenarioPlayer::input(Engine&) {
     for (std::size_t i = 0; i < releases_.size();) {
         if (releases_[i].at <= now_ + kDueTolerance) {
-            if (GameObject* o = releases_[i].object.get()) engine_.sendPointerUp(*o);
+            if (releases_[i].screen) {
+                if (VirtualInput* vi = engine_.service<VirtualInput>())
+                    vi->pointerUp(VirtualInput::mousePointer, releases_[i].point);
+            } else if (GameObject* o = releases_[i].object.get()) {
+                engine_.sendPointerUp(*o);
+            }
             releases_.erase(releases_.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
         }
     }
     while (next_ < events_.size() && events_[next_].at <= now_ + kDueTolerance) apply(events_[next_++]);
+    // A held joystick adds its direction every frame, after the input system began the frame.
+    std::erase_if(joysticks_, [&](const HeldJoystick& j) { return j.until <= now_ + kDueTolerance; });
+    if (VirtualInput* vi = engine_.service<VirtualInput>())
+        for (const HeldJoystick& j : joysticks_) vi->joystick += j.direction;
+}
+
+VirtualInput* ScenarioPlayer::virtualInput(const ScenarioEvent& e) const {
+    VirtualInput* vi = engine_.service<VirtualInput>();
+    if (!vi) Log::warning("scenario line " + std::to_string(e.line) + ": this run has no input service");
+    return vi;
 }
 
 void ScenarioPlayer::lateUpdate(float) { now_ += engine_.time().unscaledDeltaTime; }
@@ -84,11 +101,29 @@ void ScenarioPlayer::apply(const ScenarioEvent& e) {
         writeDump(e.name, e.objects);
         break;
     case K::TapScreen:
+        if (VirtualInput* vi = virtualInput(e)) {
+            vi->pointerDown(VirtualInput::mousePointer, e.vector);
+            releases_.push_back({WeakObject(), now_ + kTapLength, true, e.vector});
+        }
+        break;
     case K::Joystick:
+        if (e.duration > 0.0f) joysticks_.push_back({e.vector, now_ + e.duration});
+        break;
     case K::Drag:
+        if (VirtualInput* vi = virtualInput(e)) vi->lookDrag += e.vector;
+        break;
     case K::Key:
+        if (VirtualInput* vi = virtualInput(e)) vi->keyPressed(e.name);
+        break;
     case K::Click:
-        Log::warning("scenario line " + std::to_string(e.line) + ": this input needs the interface module");
+        if (GameObject* o = target(e)) {
+            auto* button = o->getComponent<ui::Button>();
+            if (!button)
+                Log::warning("scenario line " + std::to_string(e.line) + ": '" + e.name + "' is not a button");
+            else if (!button->click())
+                Log::warning("scenario line " + std::to_string(e.line) + ": button '" + e.name +
+                             "' is not clickable now");
+        }
         break;
     }
 }

@@ -11,6 +11,7 @@
 namespace eng {
 
 class Engine;
+struct VirtualInput;
 
 /// Plays a scenario script into the running engine: at the start of each frame it delivers the
 /// inputs that are due and writes the dumps that are due. Its clock is the run's real time
@@ -35,6 +36,8 @@ private:
     struct PendingRelease {
         WeakObject object;
         float at;
+        bool screen = false;  // a tap at a screen point rather than on a named object
+        glm::vec2 point{0.0f};
     };
     struct HeldJoystick {
         glm::vec2 direction;
@@ -54,6 +57,7 @@ private:
     void apply(const ScenarioEvent& e);
     void writeDump(const std::string& label, const std::vector<std::string>& objects);
     GameObject* target(const ScenarioEvent& e) const;
+    VirtualInput* virtualInput(const ScenarioEvent& e) const;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/app/StateDump.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/StaticRegistry.h"
 
 namespace eng {
@@ -8,13 +9,13 @@ namespace eng {
 using nlohmann::json;
 
 namespace {
-json vec(const glm::vec3& v) { return json::array({v.x, v.y, v.z}); }
+json vec(const glm::vec3& v) { return json::array({shortestDouble(v.x), shortestDouble(v.y), shortestDouble(v.z)}); }
 } // namespace
 
 json makeDumpRecord(Engine& engine, const std::string& label, float runTime, const std::vector<std::string>& objects) {
     json record;
     record["label"] = label;
-    record["t"] = runTime;
+    record["t"] = shortestDouble(runTime);
     record["frame"] = engine.time().frameCount;
     record["scene"] = engine.scene().name();
     record["state"] = StaticRegistry::instance().dump("state");

@@ -1,7 +1,11 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <cstdio>
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -18,6 +22,30 @@ void toAl(const glm::vec3& v, ALfloat out[3]) {
 }
 
 constexpr int kMaxSources = 64;
+
+// The sound libraries print pages of their own while they look for a device that is not
+// there; the one line we log says what matters.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && sink >= 0) ::dup2(sink, STDERR_FILENO);
+        if (sink >= 0) ::close(sink);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
 } // namespace
 
 struct AudioDevice::Handles {
@@ -27,7 +55,10 @@ struct AudioDevice::Handles {
 
 std::unique_ptr<AudioDevice> AudioDevice::open(const std::string& deviceName, std::string& error) {
     auto handles = std::make_unique<Handles>();
-    handles->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    {
+        QuietStandardError quiet;
+        handles->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+    }
     if (!handles->device) {
         error = deviceName.empty() ? "no sound device" : "no sound device named '" + deviceName + "'";
         return nullptr;

@@ -8,14 +8,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 
 namespace eng {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     : engine_(engine),
       clips_([&engine](const std::string& path) { return engine.resources().assetPath(path); }),
-      device_(std::move(device)),
-      findListener_([](Engine& e) -> const GameObject* { return e.findWithTag("MainCamera"); }) {}
+      device_(std::move(device)) {}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* s : sources_) s->detach();
@@ -33,9 +33,9 @@ void AudioSystem::setMasterVolume(float volume) {
 }
 
 void AudioSystem::lateUpdate(float /*dt*/) {
-    if (device_ && findListener_) {
-        if (const GameObject* listener = findListener_(engine_)) {
-            const Transform& t = listener->transform();
+    if (device_) {
+        if (const Camera* camera = Camera::drawing(engine_.scene())) {
+            const Transform& t = camera->transform();
             device_->setListener(t.position(), t.forward(), t.up());
         }
     }

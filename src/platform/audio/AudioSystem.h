@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,17 +12,14 @@ namespace eng {
 
 class AudioSource;
 class Engine;
-class GameObject;
 
 /// Plays the audio sources of the scene. Each frame (late, on real time, so that a paused game
-/// still finishes its sounds) it places the listener on the object the listener follows and
-/// advances every source. Without a device the sources keep their clocks and nothing is heard,
-/// so one-shot sounds still end after their clip's length.
+/// still finishes its sounds) it places the listener on the drawing camera (`Camera::drawing`:
+/// a catch camera that takes over the view takes over the ears too) and advances every source.
+/// Without a device the sources keep their clocks and nothing is heard, so one-shot sounds
+/// still end after their clip's length.
 class AudioSystem : public Subsystem {
 public:
-    /// Picks the object the listener follows each frame (null: it stays where it was).
-    using ListenerFinder = std::function<const GameObject*(Engine&)>;
-
     /// `device` may be null: a silent run.
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
     ~AudioSystem() override;
@@ -40,10 +36,6 @@ public:
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
 
-    /// Replaces the rule for the object the listener follows. By default it follows the
-    /// active object tagged "MainCamera".
-    void setListenerFinder(ListenerFinder finder) { findListener_ = std::move(finder); }
-
     void lateUpdate(float dt) override;
 
 private:
@@ -51,7 +43,6 @@ private:
     AudioClipCache clips_;
     std::unique_ptr<AudioDevice> device_;  // after clips_: its buffers go before the clips
     std::vector<AudioSource*> sources_;
-    ListenerFinder findListener_;
     float masterVolume_ = 1.0f;
 };
 

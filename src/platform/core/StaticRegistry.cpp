@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FloatText.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -34,7 +36,7 @@ void StaticRegistry::add(const std::string& group, const std::string& name, int*
 }
 
 void StaticRegistry::add(const std::string& group, const std::string& name, float* v) {
-    addEntry(group, name, {group, [v] { return json(*v); }, [v](const json& j) {
+    addEntry(group, name, {group, [v] { return json(shortestDouble(*v)); }, [v](const json& j) {
                                if (!j.is_number()) return false;
                                *v = j.get<float>();
                                return true;
@@ -50,7 +52,7 @@ void StaticRegistry::add(const std::string& group, const std::string& name, std:
 }
 
 void StaticRegistry::add(const std::string& group, const std::string& name, glm::vec3* v) {
-    addEntry(group, name, {group, [v] { return json::array({v->x, v->y, v->z}); }, [v](const json& j) {
+    addEntry(group, name, {group, [v] { return json::array({shortestDouble(v->x), shortestDouble(v->y), shortestDouble(v->z)}); }, [v](const json& j) {
                                if (!j.is_array() || j.size() != 3) return false;
                                for (const auto& e : j)
                                    if (!e.is_number()) return false;

@@ -6,9 +6,10 @@
 namespace eng {
 
 namespace {
-// Corner order of a box: bit 0 is +x, bit 1 is +y, bit 2 is +z.
-constexpr int kBoxTriangles[36] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
-                                   2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+// Corner order of a box: bit 0 is +x, bit 1 is +y, bit 2 is +z. The face towards -y is left
+// out: nothing stands on it, and it would cost the bake as much as the top.
+constexpr int kBoxTriangles[30] = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 2, 6, 3, 3, 6, 7,
+                                   0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
 } // namespace
 
 TriangleMesh Collider::worldTriangles() const {

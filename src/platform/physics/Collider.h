@@ -31,7 +31,8 @@ public:
     virtual ShapeDesc worldShape(const glm::vec3& scale) const = 0;
     /// The shape's bounds in the object's own units.
     virtual LocalBox localBounds() const = 0;
-    /// World-space triangles that stand for the shape in the navigation bake.
+    /// World-space triangles that stand for the shape in the navigation bake (for primitives:
+    /// their bounding box without its downward face).
     virtual TriangleMesh worldTriangles() const;
 
     /// The body that moves this collider, or null for a static collider or a trigger.

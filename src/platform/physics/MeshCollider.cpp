@@ -3,23 +3,33 @@
 #include <glm/common.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/MeshTriangles.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace eng {
 
 std::shared_ptr<const TriangleMesh> MeshCollider::mesh() const {
-    if (!mesh_) {
-        auto m = std::make_shared<TriangleMesh>();
+    if (mesh_) return mesh_;
+    auto m = std::make_shared<TriangleMesh>();
+    std::string problem;
+    if (!vertices.empty() || !triangles.empty()) {
         m->vertices = vertices;
         m->indices = triangles;
-        if (!m->valid()) {
-            Log::warning("MeshCollider on '" + gameObject().path() + "': triangle indices do not fit " +
-                         std::to_string(vertices.size()) + " vertices; it collides with nothing");
-            m = std::make_shared<TriangleMesh>();
-        }
-        mesh_ = std::move(m);
+        if (!m->valid())
+            problem = "triangle indices do not fit " + std::to_string(vertices.size()) + " vertices";
+    } else if (const auto* renderer = gameObject().getComponent<MeshRenderer>()) {
+        if (auto shape = meshTriangles(renderer->mesh, engine().resources(), problem)) *m = std::move(*shape);
+    } else {
+        problem = "no triangles and no MeshRenderer";
     }
+    if (!problem.empty()) {
+        Log::warning("MeshCollider on '" + gameObject().path() + "': " + problem + "; it collides with nothing");
+        m = std::make_shared<TriangleMesh>();
+    }
+    mesh_ = std::move(m);
     return mesh_;
 }
 

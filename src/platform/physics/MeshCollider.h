@@ -9,8 +9,10 @@ namespace eng {
 
 /// A static collider made of triangles in the object's own units (floors, walls, terrain).
 /// Scene fields: "vertices" (list of [x,y,z]), "triangles" (three vertex indices each) and those
-/// of every collider. The lists are read once, when the collider is first switched on, and their
-/// tree is built once; a list with indices out of range is logged and collides with nothing.
+/// of every collider. Without them it takes the mesh of the object's `MeshRenderer`.
+/// The triangles are read once, when the collider is first switched on, and their tree is
+/// built once; indices out of range or a mesh that cannot be had are logged, and the collider
+/// then collides with nothing.
 /// On an object with a `Rigidbody` it is not simulated: it follows the object like a kinematic body.
 class MeshCollider : public Collider {
 public:

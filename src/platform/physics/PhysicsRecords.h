@@ -30,7 +30,9 @@ struct PhysicsRecord {
 struct ColliderRecord : PhysicsRecord {
     ShapeDesc shape;
     BodyKind kind = BodyKind::Static;
+    std::uint64_t owner = 0;     ///< the object whose colliders it never meets
     BodyRecord* body = nullptr;  ///< the body that moves it
+    Pose fromBody;               ///< where it sits relative to its body's object, while driven
 };
 
 struct BodyRecord {
@@ -38,6 +40,7 @@ struct BodyRecord {
     ColliderRecord* driven = nullptr;
     BodyParams params;
     bool kinematic = false;
+    bool warned = false;  // said once that it has no collider to move
     bool dead = false;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/MeshCollider.h"
@@ -50,6 +52,22 @@ bool withinBranch(const GameObject* object, const GameObject* root) {
         if (o == root) return true;
     return false;
 }
+
+// The nearest object, itself or above, whose running Rigidbody moves its colliders.
+GameObject* bodyObjectOf(GameObject& object) {
+    for (GameObject* o = &object; o; o = o->parent())
+        if (const Rigidbody* rb = o->getComponent<Rigidbody>(); rb && PhysicsSystem::isRegistered(*rb)) return o;
+    return nullptr;
+}
+
+Pose compose(const Pose& a, const Pose& b) { return Pose{a.position + a.rotation * b.position, a.rotation * b.rotation}; }
+
+Pose inverse(const Pose& p) {
+    glm::quat r = glm::inverse(p.rotation);
+    return Pose{-(r * p.position), r};
+}
+
+Pose objectPose(const GameObject& o) { return Pose{o.transform().position(), o.transform().rotation()}; }
 
 BodyParams paramsOf(const Rigidbody& rb) {
     BodyParams p;
@@ -112,11 +130,13 @@ void PhysicsSystem::addCollider(Collider& collider) {
     r.collider = &collider;
     r.shape = collider.worldShape(collider.transform().lossyScale());
     r.kind = collider.isTrigger ? BodyKind::Trigger : BodyKind::Static;
-    r.handle = world_->add(r.shape, r.kind, colliderPose(collider), userOf(r), r.object->id());
+    GameObject* bodyObject = bodyObjectOf(*r.object);
+    r.owner = (bodyObject ? bodyObject : r.object)->id();
+    r.handle = world_->add(r.shape, r.kind, colliderPose(collider), userOf(r), r.owner);
     r.placed.capture(*r.object);
     collider.record_ = &r;
     colliders_.push_back(std::move(record));
-    if (r.object->getComponent<Rigidbody>()) refreshDriving(*r.object);
+    if (bodyObject) refreshBody(*bodyObject);
 }
 
 void PhysicsSystem::removeCollider(Collider& collider) {
@@ -125,7 +145,7 @@ void PhysicsSystem::removeCollider(Collider& collider) {
     collider.record_ = nullptr;
     std::vector<std::uintptr_t> partners = retire(*r);
     if (r->body && r->body->driven == r) r->body->driven = nullptr;
-    if (r->body) refreshDriving(*r->object);
+    if (GameObject* bodyObject = r->body ? bodyObjectOf(*r->object) : nullptr) refreshBody(*bodyObject);
     deliverExits(*r, partners);
     freeDeadRecords();
 }
@@ -142,7 +162,7 @@ void PhysicsSystem::addBody(Rigidbody& body) {
     record->kinematic = body.isKinematic;
     body.record_ = record.get();
     bodies_.push_back(std::move(record));
-    refreshDriving(body.gameObject());
+    refreshBody(body.gameObject());
 }
 
 void PhysicsSystem::removeBody(Rigidbody& body) {
@@ -151,7 +171,7 @@ void PhysicsSystem::removeBody(Rigidbody& body) {
     body.record_ = nullptr;
     r->dead = true;
     r->driven = nullptr;
-    refreshDriving(body.gameObject());
+    refreshBody(body.gameObject());
     freeDeadRecords();
 }
 
@@ -182,20 +202,36 @@ void PhysicsSystem::pushBody(Rigidbody& body, const glm::vec3& amount, bool impu
         world_->addImpulse(h, amount);
 }
 
-void PhysicsSystem::refreshDriving(GameObject& object) {
-    Rigidbody* rb = object.getComponent<Rigidbody>();
+bool PhysicsSystem::isRegistered(const Rigidbody& body) { return body.record_ != nullptr; }
+
+void PhysicsSystem::refreshBody(GameObject& object) {
+    const Rigidbody* rb = object.getComponent<Rigidbody>();
     BodyRecord* body = rb ? rb->record_ : nullptr;
+    // The colliders it moves: its own and those below it, down to another body's.
+    std::vector<ColliderRecord*> moved;
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (&o != &object && o.getComponent<Rigidbody>() && isRegistered(*o.getComponent<Rigidbody>())) return;
+        for (Collider* c : o.getComponents<Collider>())
+            if (c->record_) moved.push_back(c->record_);
+        for (const auto& child : o.children()) visit(*child);
+    };
+    visit(object);
     ColliderRecord* chosen = nullptr;
-    for (Collider* c : object.getComponents<Collider>()) {
-        if (!body || !c->record_ || c->isTrigger || dynamic_cast<MeshCollider*>(c)) continue;
-        chosen = c->record_;
-        break;
-    }
+    if (body)
+        for (ColliderRecord* r : moved)
+            if (!r->collider->isTrigger && !dynamic_cast<MeshCollider*>(r->collider)) {
+                chosen = r;
+                break;
+            }
     if (body) body->driven = chosen;
-    for (Collider* c : object.getComponents<Collider>()) {
-        ColliderRecord* r = c->record_;
-        if (!r) continue;
+    for (ColliderRecord* r : moved) {
+        std::uint64_t owner = body ? object.id() : r->object->id();
+        if (owner != r->owner) {
+            r->owner = owner;
+            world_->setOwner(r->handle, owner);
+        }
         r->body = r == chosen ? body : nullptr;
+        if (r == chosen) r->fromBody = compose(inverse(objectPose(object)), colliderPose(*r->collider));
         applyKind(*r);
     }
 }
@@ -309,6 +345,11 @@ void PhysicsSystem::syncIfStale() {
 void PhysicsSystem::syncBodies() {
     for (auto& b : bodies_) {
         if (b->dead) continue;
+        if (!b->driven && !b->component->isKinematic && !b->warned) {
+            b->warned = true;
+            Log::warning("Rigidbody on '" + b->component->gameObject().path() +
+                         "' has no solid box, sphere or capsule collider to move; it stays where it is");
+        }
         BodyParams params = paramsOf(*b->component);
         bool kinematic = b->component->isKinematic;
         if (kinematic == b->kinematic && sameParams(params, b->params)) continue;
@@ -322,7 +363,12 @@ void PhysicsSystem::syncColliders() {
     for (auto& r : colliders_) {
         if (r->dead) continue;
         Collider& c = *r->collider;
-        if (c.isTrigger != (r->kind == BodyKind::Trigger)) refreshDriving(*r->object);
+        if (c.isTrigger != (r->kind == BodyKind::Trigger)) {
+            if (GameObject* bodyObject = bodyObjectOf(*r->object))
+                refreshBody(*bodyObject);
+            else
+                applyKind(*r);
+        }
         bool moved = r->placed.changed(*r->object);
         if (moved || r->kind != BodyKind::Dynamic) {
             ShapeDesc shape = c.worldShape(c.transform().lossyScale());
@@ -342,10 +388,10 @@ void PhysicsSystem::syncColliders() {
 void PhysicsSystem::writeBackBodies() {
     for (auto& r : colliders_) {
         if (r->dead || r->kind != BodyKind::Dynamic) continue;
-        Pose pose = world_->pose(r->handle);
-        Transform& t = r->collider->transform();
+        Pose pose = compose(world_->pose(r->handle), inverse(r->fromBody));
+        Transform& t = r->body->component->transform();
         t.setRotation(pose.rotation);
-        t.setPosition(pose.position - pose.rotation * (r->collider->center * t.lossyScale()));
+        t.setPosition(pose.position);
         r->placed.capture(*r->object);
     }
 }

@@ -64,6 +64,7 @@ public:
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     Rigidbody* bodyOf(const Collider& collider) const;
+    static bool isRegistered(const Rigidbody& body);
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     glm::vec3 bodyVelocity(const Rigidbody& body) const;
@@ -97,7 +98,8 @@ private:
     void deliverStepEvents();
     void deliverExits(PhysicsRecord& removed, const std::vector<std::uintptr_t>& partners);
     void deliverContact(PhysicsRecord& a, PhysicsRecord& b, const glm::vec3& point, const glm::vec3& normalOnB);
-    void refreshDriving(GameObject& object);
+    /// Picks the collider a body's object moves and files the colliders below it under it.
+    void refreshBody(GameObject& object);
     void applyKind(ColliderRecord& record);
     void placeController(ControllerRecord& record);
     /// Takes a record's object out of the world; returns the volumes it was in.

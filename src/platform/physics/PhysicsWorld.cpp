@@ -347,6 +347,15 @@ void PhysicsWorld::setShape(Handle handle, const ShapeDesc& shape) {
     impl_->insert(e);
 }
 
+void PhysicsWorld::setOwner(Handle handle, std::uint64_t owner) {
+    Entry& e = impl_->at(handle);
+    if (e.owner == owner) return;
+    e.owner = owner;
+    // The owner filter only sees new pairs: put the object in afresh.
+    impl_->world.removeRigidBody(e.body.get());
+    impl_->insert(e);
+}
+
 void PhysicsWorld::setBodyParams(Handle handle, const BodyParams& params) {
     Entry& e = impl_->at(handle);
     e.params = params;

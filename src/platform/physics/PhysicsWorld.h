@@ -95,6 +95,8 @@ public:
     /// Switches an object between kinds, keeping its overlaps (no exit and enter follow).
     void setKind(Handle handle, BodyKind kind, const BodyParams& params = {});
     void setShape(Handle handle, const ShapeDesc& shape);
+    /// Moves an object to another owner (its pairs are found afresh at the next step).
+    void setOwner(Handle handle, std::uint64_t owner);
     void setBodyParams(Handle handle, const BodyParams& params);
 
     /// Moves an object; a dynamic body is teleported and keeps its velocity.

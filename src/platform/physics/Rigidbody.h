@@ -8,8 +8,10 @@ namespace eng {
 
 struct BodyRecord;
 
-/// Makes its object's first solid box, sphere or capsule collider a body of the simulation:
-/// it falls, is pushed and pushes, and writes its placement back to the object after each step.
+/// Makes the first solid box, sphere or capsule collider of its object (or, failing that, of
+/// the objects below it) a body of the simulation: it falls, is pushed and pushes, and writes
+/// its placement back to the object after each step. The colliders below it never collide
+/// with it.
 /// Kinematic, it follows the object like a static collider but pushes the bodies it runs into.
 /// Every field may change at run time; the change takes effect at the next step.
 /// Scene fields: "mass" (1), "drag" (0, per second), "angularDrag" (0.05), "useGravity" (true),

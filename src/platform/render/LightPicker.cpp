@@ -43,13 +43,11 @@ int LightPicker::pick(const std::vector<LightItem>& lights, const BoundingSphere
         auto weakest = std::min_element(best.begin(), best.end());
         if (rank > weakest->first) *weakest = {rank, i};
     }
-    // In the lights' own order, so that a frame's uniforms change little from object to object.
-    for (int i = 0; i < count; ++i) {
-        int index = best[i].second;
-        int j = i;
-        for (; j > 0 && chosen[j - 1] > index; --j) chosen[j] = chosen[j - 1];
-        chosen[j] = index;
-    }
+    // Back in scene order, so that a light keeps its slot while the set stays the same. A plain
+    // insertion sort: std::sort on this tiny array trips a false array-bounds warning in GCC 12.
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && best[j - 1].second > best[j].second; --j) std::swap(best[j - 1], best[j]);
+    for (int i = 0; i < count; ++i) chosen[i] = best[i].second;
     return count;
 }
 

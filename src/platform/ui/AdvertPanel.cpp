@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/input/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/TextEngine.h"
 
@@ -37,19 +36,20 @@ Rect AdvertPanel::closeButton(glm::vec2 screen) {
     return Rect::xywh(screen.x - margin - side, margin, side, side);
 }
 
-bool AdvertPanel::route(IAdverts* adverts, const VirtualInput& input, glm::vec2 screen) {
+bool AdvertPanel::route(IAdverts* adverts, const std::vector<PointerUpdate>& updates, const std::vector<int>& lost,
+                        glm::vec2 screen) {
     if (!adverts || !adverts->isShowing()) {
         pressedOnClose_.clear();
         return false;
     }
     const Rect button = closeButton(screen);
-    for (const PointerState& p : input.pointers) {
+    for (const PointerUpdate& p : updates) {
         if (p.pressed && button.contains(p.position)) pressedOnClose_.insert(p.id);
         if (!p.released) continue;
         const bool click = pressedOnClose_.erase(p.id) > 0 && button.contains(p.position);
         if (click && adverts->isShowing()) adverts->close();
     }
-    std::erase_if(pressedOnClose_, [&](int id) { return !input.pointer(id); });
+    for (int id : lost) pressedOnClose_.erase(id);
     return true;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/ui/DrawList.h"
+#include "platform/ui/PointerTracker.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
 class IAdverts;
-struct VirtualInput;
-} // namespace eng
+}
 
 namespace eng::ui {
 
@@ -24,8 +25,9 @@ public:
     /// The close button's rectangle in window pixels on a screen of this size.
     static Rect closeButton(glm::vec2 screen);
 
-    /// Handles this frame's pointers; returns whether the panel shows (and so took them).
-    bool route(IAdverts* adverts, const VirtualInput& input, glm::vec2 screen);
+    /// Handles what the pointers did; returns whether the panel shows (and so took them).
+    bool route(IAdverts* adverts, const std::vector<PointerUpdate>& updates, const std::vector<int>& lost,
+               glm::vec2 screen);
     void draw(DrawList& list, TextEngine& text, const IAdverts& adverts, glm::vec2 screen) const;
 
 private:

@@ -16,7 +16,15 @@ namespace eng::ui {
 
 CanvasSystem::CanvasSystem(Engine& engine)
     : engine_(engine),
-      screen_(static_cast<float>(engine.config().width), static_cast<float>(engine.config().height)) {}
+      screen_(static_cast<float>(engine.config().width), static_cast<float>(engine.config().height)) {
+    // The world's picker may ask about widgets before this system's first frame.
+    if (VirtualInput* input = engine.service<VirtualInput>()) hook(*input);
+}
+
+void CanvasSystem::relayout() const {
+    layout_.update(canvases_, screen_);
+    layoutFrame_ = engine_.time().frameCount;
+}
 
 void CanvasSystem::hook(VirtualInput& input) {
     if (hooked_ == &input) return;
@@ -32,10 +40,24 @@ void CanvasSystem::input(Engine& engine) {
         hook(*input);
         screen_ = input->screenSize;
     }
-    layout_.update(canvases_, screen_);
+    relayout();
+    route(true);
+}
+
+void CanvasSystem::lateUpdate(float) {
+    // The scripts may have moved or hidden widgets since the frame began.
+    relayout();
+    route(false);
+}
+
+void CanvasSystem::route(bool startOfFrame) {
+    VirtualInput* input = virtualInput();
     if (!input) return;
-    if (advertPanel_.route(engine.service<IAdverts>(), *input, screen_)) router_.block(layout_);
-    else router_.route(layout_, *input);
+    const std::vector<PointerUpdate> updates = tracker_.update(*input, engine_.time().frameCount);
+    const glm::vec2 look = startOfFrame ? input->lookDrag : input->lookDrag - lookTaken_;
+    lookTaken_ = input->lookDrag;
+    if (advertPanel_.route(engine_.service<IAdverts>(), updates, tracker_.lost(), screen_)) router_.block(layout_);
+    else router_.route(layout_, updates, tracker_.lost(), look, startOfFrame);
 }
 
 bool CanvasSystem::advertShowing() const {
@@ -47,7 +69,13 @@ void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
 
 VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<VirtualInput>(); }
 
-GameObject* CanvasSystem::widgetAt(glm::vec2 point) const { return PointerRouter::widgetAt(layout_, point); }
+GameObject* CanvasSystem::widgetAt(glm::vec2 point) const {
+    if (layoutFrame_ != engine_.time().frameCount) {
+        if (const VirtualInput* input = virtualInput()) screen_ = input->screenSize;
+        relayout();
+    }
+    return PointerRouter::widgetAt(layout_, point);
+}
 
 bool CanvasSystem::pointerOverWidget(glm::vec2 point) const { return advertShowing() || widgetAt(point) != nullptr; }
 
@@ -61,12 +89,16 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
     screen_ = screenSize;
     list_.clear();
     TextEngine& text = TextEngine::shared();
-    layout_.update(canvases_, screen_);
+    relayout();
     drawWidgets(text);
-    {
-        Gui::Scope scope(list_, text);
+    if (engine_.time().frameCount != guiFrame_ || screen_ != guiScreen_) {
+        guiList_.clear();
+        Gui::Scope scope(guiList_, text);
         engine_.drawGui();
+        guiFrame_ = engine_.time().frameCount;
+        guiScreen_ = screen_;
     }
+    list_.quads.insert(list_.quads.end(), guiList_.quads.begin(), guiList_.quads.end());
     if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
     return list_;
 }

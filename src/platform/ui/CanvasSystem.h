@@ -11,6 +11,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/PointerTracker.h"
 #include "platform/ui/SpriteCache.h"
 
 namespace eng {
@@ -33,16 +34,23 @@ class CanvasSystem : public Subsystem {
 public:
     explicit CanvasSystem(Engine& engine);
 
+    /// Routes the pointers fed so far; `lateUpdate` routes what was fed after this (a
+    /// scenario script), so nothing is lost when the next frame begins.
     void input(Engine& engine) override;
+    void lateUpdate(float dt) override;
     void sceneUnloading(Scene& scene) override;
 
     /// Lays out and draws the widgets, then the components' onGui labels, for a screen of
-    /// this size in pixels. The renderer calls it once a frame after drawing the world.
+    /// this size in pixels. The renderer calls it after drawing the world. onGui runs once a
+    /// frame: a second build in the same frame (a screenshot) reuses its labels.
     const DrawList& buildDrawList(glm::vec2 screenSize);
+    /// The same for the screen size of the input (`VirtualInput::screenSize`).
+    const DrawList& buildDrawList() { return buildDrawList(screen_); }
     const DrawList& drawList() const { return list_; }
 
     EventSystem& eventSystem() { return events_; }
-    /// The topmost widget under a window point (as laid out at the start of this frame), or null.
+    /// The topmost widget under a window point, or null. Asked before this frame's input, it
+    /// lays the canvases out first, so the answer never lags behind the scripts' last changes.
     GameObject* widgetAt(glm::vec2 point) const;
     /// Pointer presses at this point belong to the interface (a widget, or an advert on screen),
     /// not to the world.
@@ -59,18 +67,26 @@ public:
 private:
     Engine& engine_;
     std::vector<Canvas*> canvases_;
-    CanvasLayout layout_;
+    mutable CanvasLayout layout_;
+    mutable int layoutFrame_ = -1;
+    PointerTracker tracker_;
     PointerRouter router_;
     AdvertPanel advertPanel_;
     EventSystem events_{*this};
     SpriteCache sprites_;
     DrawList list_;
-    glm::vec2 screen_;
+    DrawList guiList_;
+    int guiFrame_ = -1;
+    glm::vec2 guiScreen_{0.0f};
+    mutable glm::vec2 screen_;
     VirtualInput* hooked_ = nullptr;
+    glm::vec2 lookTaken_{0.0f};  // the part of this frame's look drag already routed
     // Lets the hook given to VirtualInput notice that this system is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void hook(VirtualInput& input);
+    void relayout() const;
+    void route(bool startOfFrame);
     bool advertShowing() const;
     void drawWidgets(TextEngine& text);
 };

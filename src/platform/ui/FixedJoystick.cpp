@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/ui/RectTransform.h"
 
 namespace eng::ui {
@@ -13,7 +15,12 @@ glm::vec2 clampLength(glm::vec2 v) {
 }
 } // namespace
 
-glm::vec2 FixedJoystick::Direction() const { return clampLength(touch_ + feed_); }
+glm::vec2 FixedJoystick::Direction() const { return clampLength(touch_ + feed()); }
+
+glm::vec2 FixedJoystick::feed() const {
+    const VirtualInput* input = covered_ ? nullptr : engine().service<VirtualInput>();
+    return input ? input->joystickDirection() : glm::vec2(0.0f);
+}
 
 glm::vec2 FixedJoystick::touchDirection(glm::vec2 pointer, glm::vec2 areaCenter, glm::vec2 areaSize) const {
     const glm::vec2 radius = glm::max(areaSize * 0.5f, glm::vec2(1.0f));
@@ -22,10 +29,10 @@ glm::vec2 FixedJoystick::touchDirection(glm::vec2 pointer, glm::vec2 areaCenter,
     return glm::length(v) < deadZone ? glm::vec2(0.0f) : v;
 }
 
-void FixedJoystick::setInput(glm::vec2 touch, bool touched, glm::vec2 feed) {
+void FixedJoystick::setInput(glm::vec2 touch, bool touched, bool covered) {
     touch_ = touch;
     touched_ = touched;
-    feed_ = feed;
+    covered_ = covered;
     RectTransform* knob = handle ? handle->getComponent<RectTransform>() : nullptr;
     RectTransform* area = gameObject().getComponent<RectTransform>();
     if (knob && area) knob->anchoredPosition = Direction() * area->size() * 0.5f * handleRange;

@@ -9,7 +9,8 @@ namespace eng::ui {
 
 /// The on-screen walking stick: a press inside its rectangle and a drag give a direction
 /// (x right, y up), as a share of the rectangle's half size; keys, the gamepad and scenario
-/// scripts add theirs. The direction never gets longer than 1.
+/// scripts add theirs (`VirtualInput::joystick`, read when asked). The direction never gets
+/// longer than 1.
 class FixedJoystick : public Component {
 public:
     /// How far the handle may travel, as a share of the half size.
@@ -32,10 +33,11 @@ public:
 private:
     friend class PointerRouter;
     glm::vec2 touch_{0.0f};
-    glm::vec2 feed_{0.0f};
     bool touched_ = false;
+    bool covered_ = false;  // an advert covers the screen: no input at all
 
-    void setInput(glm::vec2 touch, bool touched, glm::vec2 feed);
+    void setInput(glm::vec2 touch, bool touched, bool covered);
+    glm::vec2 feed() const;
 };
 
 } // namespace eng::ui

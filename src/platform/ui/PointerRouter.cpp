@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/input/VirtualInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/FixedJoystick.h"
@@ -53,20 +52,22 @@ GameObject* PointerRouter::widgetAt(const CanvasLayout& layout, glm::vec2 point)
     return nullptr;
 }
 
-void PointerRouter::route(const CanvasLayout& layout, const VirtualInput& input) {
-    for (const PointerState& p : input.pointers) {
+void PointerRouter::route(const CanvasLayout& layout, const std::vector<PointerUpdate>& updates,
+                          const std::vector<int>& lost, glm::vec2 lookDrag, bool startOfFrame) {
+    for (const PointerUpdate& p : updates) {
         if (p.pressed) press(layout, p);
         if (auto it = captures_.find(p.id); it != captures_.end()) drag(layout, p, it->second);
     }
     // A pointer that vanished without a release (the window lost it) lets go quietly.
-    std::erase_if(captures_, [&](const auto& entry) {
-        if (input.pointer(entry.first)) return false;
-        unpress(entry.second);
-        return true;
-    });
-    // The controls see this frame's last movement before a release ends the capture.
-    updateControls(layout, input);
-    for (const PointerState& p : input.pointers) {
+    for (int id : lost) {
+        if (auto it = captures_.find(id); it != captures_.end()) {
+            unpress(it->second);
+            captures_.erase(it);
+        }
+    }
+    // The controls see the last movement before a release ends the capture.
+    updateControls(layout, updates, lookDrag, startOfFrame);
+    for (const PointerUpdate& p : updates) {
         auto it = captures_.find(p.id);
         if (!p.released || it == captures_.end()) continue;
         release(layout, p, it->second);
@@ -74,21 +75,21 @@ void PointerRouter::route(const CanvasLayout& layout, const VirtualInput& input)
     }
 }
 
-void PointerRouter::press(const CanvasLayout& layout, const PointerState& p) {
+void PointerRouter::press(const CanvasLayout& layout, const PointerUpdate& p) {
     GameObject* hit = widgetAt(layout, p.position);
     if (!hit) {
         selected_ = nullptr;
         const auto& nodes = layout.nodes();
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
             if (enabledComponent<TouchField>(*it->object) && it->screen.contains(p.position)) {
-                captures_[p.id] = {Kind::Field, it->object};
+                captures_[p.id] = {Kind::Field, it->object, p.position};
                 return;
             }
-        captures_[p.id] = {Kind::World, {}};
+        captures_[p.id] = {Kind::World, {}, p.position};
         return;
     }
     GameObject* handler = handlerOf(hit);
-    captures_[p.id] = {Kind::Widget, handler};
+    captures_[p.id] = {Kind::Widget, handler, p.position};
     Selectable* selectable = nullptr;
     if (handler) {
         if (Button* b = enabledComponent<Button>(*handler)) selectable = b;
@@ -97,7 +98,9 @@ void PointerRouter::press(const CanvasLayout& layout, const PointerState& p) {
     selected_ = selectable && selectable->isInteractable() ? handler : nullptr;
 }
 
-void PointerRouter::drag(const CanvasLayout& layout, const PointerState& p, const Capture& c) {
+void PointerRouter::drag(const CanvasLayout& layout, const PointerUpdate& p, Capture& c) {
+    c.position = p.position;
+    c.held = p.held;
     GameObject* target = c.target.get();
     if (c.kind != Kind::Widget || !target) return;
     if (Button* b = enabledComponent<Button>(*target))
@@ -106,7 +109,7 @@ void PointerRouter::drag(const CanvasLayout& layout, const PointerState& p, cons
         dragSlider(layout, *s, p.position);
 }
 
-void PointerRouter::release(const CanvasLayout& layout, const PointerState& p, const Capture& c) {
+void PointerRouter::release(const CanvasLayout& layout, const PointerUpdate& p, const Capture& c) {
     GameObject* target = c.target.get();
     if (c.kind != Kind::Widget || !target) return;
     if (Button* b = enabledComponent<Button>(*target)) {
@@ -119,35 +122,44 @@ void PointerRouter::release(const CanvasLayout& layout, const PointerState& p, c
 void PointerRouter::block(const CanvasLayout& layout) {
     cancelAll();
     for (const WidgetNode& node : layout.nodes()) {
-        if (FixedJoystick* stick = enabledComponent<FixedJoystick>(*node.object)) stick->setInput({}, false, {});
+        if (FixedJoystick* stick = enabledComponent<FixedJoystick>(*node.object)) stick->setInput({}, false, true);
         if (TouchField* field = enabledComponent<TouchField>(*node.object)) {
             field->TouchDist = glm::vec2(0.0f);
+            field->carried_ = glm::vec2(0.0f);
             field->Pressed = false;
         }
     }
 }
 
-void PointerRouter::updateControls(const CanvasLayout& layout, const VirtualInput& input) {
+void PointerRouter::updateControls(const CanvasLayout& layout, const std::vector<PointerUpdate>& updates,
+                                   glm::vec2 lookDrag, bool startOfFrame) {
     for (const WidgetNode& node : layout.nodes()) {
         if (FixedJoystick* stick = enabledComponent<FixedJoystick>(*node.object)) {
             glm::vec2 touch{0.0f};
             bool touched = false;
             for (const auto& [id, c] : captures_) {
-                const PointerState* p = input.pointer(id);
-                if (c.kind != Kind::Widget || c.target.get() != node.object || !p || !p->held) continue;
-                touch = stick->touchDirection(p->position, node.screen.center(), node.screen.size());
+                if (c.kind != Kind::Widget || c.target.get() != node.object || !c.held) continue;
+                touch = stick->touchDirection(c.position, node.screen.center(), node.screen.size());
                 touched = true;
             }
-            stick->setInput(touch, touched, input.joystickDirection());
+            stick->setInput(touch, touched, false);
         }
         if (TouchField* field = enabledComponent<TouchField>(*node.object)) {
-            field->TouchDist = input.lookDrag;
-            field->Pressed = false;
-            for (const auto& [id, c] : captures_) {
-                const PointerState* p = input.pointer(id);
-                if (c.kind != Kind::Field || c.target.get() != node.object || !p) continue;
-                field->TouchDist += upwards(p->delta);
-                field->Pressed = field->Pressed || p->held;
+            glm::vec2 drag = lookDrag;
+            bool pressed = false;
+            for (const PointerUpdate& p : updates) {
+                auto it = captures_.find(p.id);
+                if (it == captures_.end() || it->second.kind != Kind::Field || it->second.target.get() != node.object)
+                    continue;
+                drag += upwards(p.movement);
+                pressed = pressed || p.held;
+            }
+            if (startOfFrame) {
+                field->TouchDist = field->carried_ + drag;
+                field->carried_ = glm::vec2(0.0f);
+                field->Pressed = pressed;
+            } else {
+                field->carried_ += drag;
             }
         }
     }

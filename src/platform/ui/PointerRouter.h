@@ -1,15 +1,12 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
-
-namespace eng {
-struct PointerState;
-struct VirtualInput;
-} // namespace eng
+#include "platform/ui/PointerTracker.h"
 
 namespace eng::ui {
 
@@ -24,8 +21,12 @@ public:
     /// The topmost graphic that takes the pointer at a window point, or null.
     static GameObject* widgetAt(const CanvasLayout& layout, glm::vec2 point);
 
-    /// One frame of input: presses, drags and releases, then the joysticks' and touch fields' outputs.
-    void route(const CanvasLayout& layout, const VirtualInput& input);
+    /// Handles what the pointers did since the last call, and gives the joysticks and touch
+    /// fields their input. `lookDrag` is the view drag of other sources fed since the last
+    /// call. At the start of a frame the touch fields' distance of the frame is set (with
+    /// what came in after the scripts of the last frame); later calls keep theirs for the next.
+    void route(const CanvasLayout& layout, const std::vector<PointerUpdate>& updates, const std::vector<int>& lost,
+               glm::vec2 lookDrag, bool startOfFrame);
     /// Lets go of every pointer without clicking (a scene ends).
     void cancelAll();
     /// Something covers the widgets this frame: no pointer reaches them, the joysticks and
@@ -40,15 +41,18 @@ private:
     struct Capture {
         Kind kind = Kind::World;
         WeakObject target;
+        glm::vec2 position{0.0f};
+        bool held = true;
     };
     std::map<int, Capture> captures_;
     WeakObject selected_;
 
-    void press(const CanvasLayout& layout, const PointerState& p);
-    void drag(const CanvasLayout& layout, const PointerState& p, const Capture& c);
-    void release(const CanvasLayout& layout, const PointerState& p, const Capture& c);
+    void press(const CanvasLayout& layout, const PointerUpdate& p);
+    void drag(const CanvasLayout& layout, const PointerUpdate& p, Capture& c);
+    void release(const CanvasLayout& layout, const PointerUpdate& p, const Capture& c);
     void unpress(const Capture& c);
-    void updateControls(const CanvasLayout& layout, const VirtualInput& input);
+    void updateControls(const CanvasLayout& layout, const std::vector<PointerUpdate>& updates, glm::vec2 lookDrag,
+                        bool startOfFrame);
 };
 
 } // namespace eng::ui

@@ -44,8 +44,8 @@ std::shared_ptr<Bitmap> TextEngine::renderToBitmap(std::string_view utf8, int pi
     appendQuads(quads, laidOut, {0.0f, 0.0f}, glm::vec4(1.0f));
     if (quads.quads.empty()) return nullptr;
 
-    glm::vec2 lo = quads.quads.front().min;
-    glm::vec2 hi = quads.quads.front().max;
+    glm::vec2 lo = glm::floor(laidOut.topLeft);
+    glm::vec2 hi = glm::ceil(laidOut.topLeft + laidOut.size);
     for (const Quad& q : quads.quads) {
         lo = glm::min(lo, q.min);
         hi = glm::max(hi, q.max);

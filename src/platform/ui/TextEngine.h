@@ -29,8 +29,9 @@ public:
     /// Appends one quad per visible glyph of a layout whose box starts at `boxTopLeft`
     /// (window pixels). Glyph quads carry the atlas page (alpha only) tinted by `color`.
     void appendQuads(DrawList& list, const TextLayout& layout, glm::vec2 boxTopLeft, const glm::vec4& color);
-    /// The text on one line per paragraph, centred, as an alpha-only picture just large
-    /// enough to hold it (for 3D labels). Null for a text without visible glyphs.
+    /// The text on one line per paragraph, centred, as an alpha-only picture (for 3D labels).
+    /// The picture covers the lines' box, one line height per line (and any ink beyond it),
+    /// so every text of one size has the same scale. Null for a text without visible glyphs.
     std::shared_ptr<Bitmap> renderToBitmap(std::string_view utf8, int pixelSize);
 
     FontLibrary& fonts() { return fonts_; }

@@ -15,6 +15,10 @@ public:
     glm::vec2 TouchDist{0.0f};
     /// A pointer is dragging in the field.
     bool Pressed = false;
+
+private:
+    friend class PointerRouter;
+    glm::vec2 carried_{0.0f};  // drag that arrived after the scripts ran: next frame's
 };
 
 } // namespace eng::ui

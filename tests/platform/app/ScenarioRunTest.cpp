@@ -15,6 +15,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/input/VirtualInput.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 using nlohmann::json;
@@ -50,9 +52,42 @@ const bool registered = [] {
     return true;
 }();
 
+struct Seen {
+    int joystickFrames = 0;
+    glm::vec2 joystickMax{0.0f};
+    glm::vec2 dragTotal{0.0f};
+    int dragFrames = 0;
+    int keys = 0;
+    int clicks = 0;
+};
+Seen seen;
+
+/// Reads the input service each frame as the game's controls do.
+class InputProbe : public eng::Component {
+public:
+    void start() override {
+        if (auto* b = engine().find("OkButton")) b->getComponent<eng::ui::Button>()->onClick.addListener([] { ++seen.clicks; });
+    }
+    void update() override {
+        auto* vi = engine().service<eng::VirtualInput>();
+        if (!vi) return;
+        glm::vec2 j = vi->joystickDirection();
+        if (j != glm::vec2(0.0f)) {
+            ++seen.joystickFrames;
+            seen.joystickMax = glm::max(seen.joystickMax, j);
+        }
+        if (vi->lookDrag != glm::vec2(0.0f)) {
+            ++seen.dragFrames;
+            seen.dragTotal += vi->lookDrag;
+        }
+        if (vi->wasPressed("space")) ++seen.keys;
+    }
+};
+
 } // namespace
 
 ENG_REGISTER_COMPONENT(TapCounter)
+ENG_REGISTER_COMPONENT(InputProbe)
 
 class ScenarioRun : public ::testing::Test {
 protected:
@@ -129,6 +164,25 @@ TEST_F(ScenarioRun, a_bad_script_or_scene_ends_the_run_with_an_error) {
     EXPECT_NE(run("{\"at\":0,\"set\":{\"NoSuchStatic\":1}}\n"), 0);
     EXPECT_NE(eng::runGame({"--headless", "--scene", "nowhere"}), 0);
     EXPECT_NE(eng::runGame({"--headless", "--frames", "x"}), 0);
+}
+
+TEST_F(ScenarioRun, controls_reach_the_input_service_for_as_long_as_asked) {
+    seen = {};
+    std::string script =
+        "{\"at\":0.2,\"joystick\":[1,1],\"for\":0.5}\n"
+        "{\"at\":0.4,\"drag\":[30,-10]}\n"
+        "{\"at\":0.6,\"key\":\"space\"}\n"
+        "{\"at\":0.8,\"click\":\"OkButton\"}\n";
+    std::ofstream(dir / "c.jsonl") << script;
+    ASSERT_EQ(eng::runGame({"--headless", "--scene", "controls", "--script", (dir / "c.jsonl").string(), "--seconds",
+                            "1.5", "--data-dir", (dir / "data").string()}),
+              0);
+    EXPECT_EQ(seen.joystickFrames, 25);
+    EXPECT_NEAR(glm::length(seen.joystickMax), 1.0f, 1e-4f) << "a diagonal joystick stays within length 1";
+    EXPECT_EQ(seen.dragFrames, 1);
+    EXPECT_EQ(seen.dragTotal, glm::vec2(30, -10));
+    EXPECT_EQ(seen.keys, 1);
+    EXPECT_EQ(seen.clicks, 1);
 }
 
 TEST(ScenarioBinary, says_in_one_line_why_a_scene_cannot_be_played) {

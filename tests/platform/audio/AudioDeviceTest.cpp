@@ -7,6 +7,7 @@
 #include "AudioTestEngine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -47,13 +48,15 @@ TEST_F(WindowedAudio, withoutADeviceSaysSoOnceAndPlaysOnSilently) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(WindowedAudio, theListenerStandsWhereItsObjectIs) {
+TEST_F(WindowedAudio, theListenerStandsWhereTheDrawingCameraIs) {
     eng::AudioSystem& audio = eng::installAudio(engine);
     ASSERT_NE(audio.device(), nullptr);
-    eng::GameObject& camera = engine.createObject("CameraFPS");
-    camera.transform().localPosition = {1.0f, 2.0f, 3.0f};
-    camera.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // facing +x
-    audio.setListenerFinder([&camera](eng::Engine&) { return &camera; });
+    eng::GameObject& player = engine.createObject("CameraFPS");
+    player.addComponent<eng::Camera>();
+    eng::GameObject& catchCamera = engine.createObject("CameraGrandPA");
+    catchCamera.addComponent<eng::Camera>().depth = 1.0f;
+    catchCamera.transform().localPosition = {1.0f, 2.0f, 3.0f};
+    catchCamera.transform().setEulerAngles({0.0f, 90.0f, 0.0f});  // facing +x
     engine.frame(0.02f);
 
     // OpenAL is right-handed: our z is mirrored.
@@ -66,6 +69,12 @@ TEST_F(WindowedAudio, theListenerStandsWhereItsObjectIs) {
     EXPECT_NEAR(o[0], 1.0f, 1e-5f);
     EXPECT_NEAR(o[2], 0.0f, 1e-5f);
     EXPECT_NEAR(o[4], 1.0f, 1e-5f);
+
+    catchCamera.setActive(false);  // the player's view draws again
+    engine.frame(0.02f);
+    alGetListenerfv(AL_POSITION, p);
+    EXPECT_FLOAT_EQ(p[0], 0.0f);
+    EXPECT_FLOAT_EQ(p[2], 0.0f);
 }
 
 } // namespace

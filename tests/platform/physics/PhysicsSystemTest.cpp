@@ -121,6 +121,27 @@ TEST_F(PhysicsSystemTest, CollidersFollowTheirObjectsAndTheirScale) {
     EXPECT_NEAR(ramp->point.y, 0.5f, 0.01f);
 }
 
+TEST_F(PhysicsSystemTest, MeshColliderTakesTheShapeOfItsObjectsRenderer) {
+    // The renderer's plane: 10 by 10, facing up.
+    for (glm::vec3 from : {glm::vec3(15, 5, 15), glm::vec3(19.9f, 5, 10.1f)}) {
+        auto hit = physics.raycast(from, {0, -1, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name(), "Carpet");
+        EXPECT_NEAR(hit->point.y, 2.0f, 1e-3f);
+    }
+    auto beside = physics.raycast({9.5f, 5, 15}, {0, -1, 0});
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->object->name(), "Floor");
+}
+
+TEST_F(PhysicsSystemTest, MeshColliderWithBadIndicesIsLoggedAndCollidesWithNothing) {
+    testing_support::LogCapture log;
+    ASSERT_TRUE(engine.loadSceneNow("badmesh"));
+    EXPECT_THAT(log.lines(), ElementsAre("MeshCollider on 'Torn': triangle indices do not fit 2 vertices; it collides "
+                                         "with nothing"));
+    EXPECT_FALSE(physics.raycast({0.5f, 1, 0}, {0, -1, 0}));
+}
+
 TEST_F(PhysicsSystemTest, SphereCastFindsTheGroundUnderThePlayer) {
     auto ground = physics.sphereCast({0, 1, 0}, 0.4f, {0, -1, 0}, 1.0f);
     ASSERT_TRUE(ground);
@@ -249,9 +270,32 @@ TEST_F(PhysicsSystemTest, BodyAddedAtRunTimeFallsAndTakesAForceOnce) {
     EXPECT_EQ(door.getComponent<eng::BoxCollider>()->attachedRigidbody(), nullptr);
 }
 
+TEST_F(PhysicsSystemTest, BodyOnAHingeMovesTheColliderBelowItAndTheWholeDoor) {
+    auto& hinge = object("Hinge");
+    auto& body = hinge.addComponent<eng::Rigidbody>();
+    EXPECT_EQ(object("Leaf").getComponent<eng::BoxCollider>()->attachedRigidbody(), &body);
+    body.addImpulseAtPosition({0, 0, 1.5f}, {-9, 2, -10});  // a shove at the top tips it over
+    test::runFrames(engine, 150);
+    // The leaf falls flat on the floor; the hinge goes with it, the handle does not hold it up.
+    EXPECT_NEAR(object("Leaf").transform().position().y, 0.05f, 0.05f);
+    EXPECT_LT(hinge.transform().position().y, 0.5f);
+    glm::vec3 leafInHinge = hinge.transform().inverseTransformPoint(object("Leaf").transform().position());
+    EXPECT_NEAR(glm::length(leafInHinge - glm::vec3(1, 1, 0)), 0.0f, 1e-3f);
+}
+
+TEST_F(PhysicsSystemTest, BodyWithoutAColliderSaysSoOnce) {
+    testing_support::LogCapture log;
+    object("Shelf").setActive(true);
+    auto& empty = engine.createObject("Empty");
+    empty.addComponent<eng::Rigidbody>();
+    test::runFrames(engine, 3);
+    EXPECT_THAT(log.lines(), ElementsAre("Rigidbody on 'Empty' has no solid box, sphere or capsule collider to move; it "
+                                         "stays where it is"));
+}
+
 TEST_F(PhysicsSystemTest, RepeatedSceneLoadsKeepNoObjectsBehind) {
     std::size_t roomObjects = physics.objectCount();
-    EXPECT_EQ(roomObjects, 10u);
+    EXPECT_EQ(roomObjects, 13u);
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(engine.loadSceneNow(i % 2 ? "room" : "empty"));
         test::runFrames(engine, 2);

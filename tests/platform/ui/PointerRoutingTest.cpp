@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TouchField.h"
+#include "LateFeeder.h"
 #include "UiFixture.h"
 
 namespace {
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(PointerRouting, TellsWhetherThePointerIsOverAWidgetButLetsTheTouchFieldThrough) {
-    idle();
+    // Asked before any frame, as the world's picker may.
     EXPECT_TRUE(canvasSystem->pointerOverWidget(dropIcon));
     EXPECT_TRUE(input->overWidget(stickCentre));
     EXPECT_FALSE(input->overWidget(world));  // only the touch field lies there
@@ -138,6 +139,47 @@ TEST_F(PointerRouting, DrivesTheJoystickAndTheViewWithTwoFingersAtOnce) {
     frame();
     EXPECT_NEAR(joystick->Vertical(), 1.0f, 1e-4f);
     EXPECT_EQ(touchField->TouchDist, glm::vec2(-8.0f, 0.0f));
+}
+
+/// Reads the controls during update, as the movement script does.
+class ControlReader : public eng::Component {
+public:
+    eng::ui::FixedJoystick* stick = nullptr;
+    eng::ui::TouchField* field = nullptr;
+    glm::vec2 direction{0.0f};
+    glm::vec2 drag{0.0f};
+    void update() override {
+        direction = stick->Direction();
+        drag = field->TouchDist;
+    }
+};
+
+TEST_F(PointerRouting, HandlesInputFedAfterItsFrameStartWithoutLosingAny) {
+    auto& late = engine->addSubsystem(std::make_unique<test::LateFeeder>(*input));
+    auto& reader = engine->createObject("Reader").addComponent<ControlReader>();
+    reader.stick = joystick;
+    reader.field = touchField;
+    int clicks = 0;
+    engine->find("IcoDropDown")->getComponent<eng::ui::Button>()->onClick.addListener([&] { ++clicks; });
+
+    late.feed = [&](eng::VirtualInput& in) {
+        in.pointerDown(0, dropIcon);
+        in.pointerUp(0, dropIcon);
+    };
+    idle();
+    EXPECT_EQ(clicks, 1);
+
+    late.feed = [&](eng::VirtualInput& in) {
+        in.joystick = {0.0f, 1.0f};
+        in.lookDrag = {3.0f, 0.0f};
+    };
+    idle();
+    EXPECT_NEAR(reader.direction.y, 1.0f, 1e-4f);  // read when asked
+    idle();
+    EXPECT_EQ(reader.drag, glm::vec2(3.0f, 0.0f));  // counted once, in the next frame
+    idle();
+    EXPECT_EQ(reader.drag, glm::vec2(0.0f));
+    EXPECT_EQ(reader.direction, glm::vec2(0.0f));
 }
 
 class SliderRouting : public test::UiFixture {

@@ -153,14 +153,20 @@ TEST(TextEngine, OpensANewAtlasPageWhenOneIsFull) {
     EXPECT_GT(small.pages().size(), 1u);
 }
 
-TEST(TextEngine, RendersATextToATightBitmapForThreeDimensionalLabels) {
+TEST(TextEngine, RendersATextToABitmapOfItsLineBoxesForThreeDimensionalLabels) {
     auto& text = TextEngine::shared();
     const auto bitmap = text.renderToBitmap("Workbench", 32);
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->channels, 1);
     EXPECT_GT(bitmap->width, bitmap->height * 3);
-    EXPECT_LE(bitmap->height, 40);
     EXPECT_TRUE(std::any_of(bitmap->pixels.begin(), bitmap->pixels.end(), [](auto p) { return p > 200; }));
+    // Lower-case letters and capitals give pictures of one height: the line's.
+    const auto low = text.renderToBitmap("owe", 32);
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->height, bitmap->height);
+    const auto twoLines = text.renderToBitmap("MY MOM\n AND DAD", 32);
+    ASSERT_TRUE(twoLines);
+    EXPECT_NEAR(twoLines->height, 2 * bitmap->height, 2);
     EXPECT_EQ(text.renderToBitmap("   ", 32), nullptr);
 }
 

@@ -145,14 +145,20 @@ TEST_F(WidgetDrawing, DrawsSpritesAndFallsBackToPlainColourForMissingFiles) {
 /// Draws the frame-rate style label of the tests.
 class LabelDrawer : public eng::Component {
 public:
-    void onGui() override { eng::ui::Gui::label(Rect::xywh(10, 10, 400, 100), "FPS Min:60 Max:61", glm::vec4(1.0f), 30); }
+    int draws = 0;
+    void onGui() override {
+        ++draws;
+        eng::ui::Gui::label(Rect::xywh(10, 10, 400, 100), "FPS Min:60 Max:61", glm::vec4(1.0f), 30);
+    }
 };
 
-TEST_F(WidgetDrawing, DrawsOnGuiLabelsOverTheWidgetsOnlyDuringTheInterfaceDraw) {
+TEST_F(WidgetDrawing, DrawsOnGuiLabelsOnceAFrameOverTheWidgets) {
     widget("Back", {0.0f, 0.0f}, {1280.0f, 720.0f}).addComponent<Image>().color = {0, 0, 1, 1};
-    engine->createObject("FPS").addComponent<LabelDrawer>();
+    auto& drawer = engine->createObject("FPS").addComponent<LabelDrawer>();
     idle();  // start runs before the first onGui
     const auto painted = paint();
+    paint();  // a second draw in the same frame, as for a screenshot
+    EXPECT_EQ(drawer.draws, 1);
     EXPECT_GT(painted.litPixels(10, 10, 410, 110, 0.0f), 0);
     const auto& list = canvasSystem->drawList();
     ASSERT_GT(list.quads.size(), 1u);

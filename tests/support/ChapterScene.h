@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <glm/vec3.hpp>
+
+#include "platform/app/EngineModules.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticRegistry.h"
+#include "state/VariblesGlobal.h"
+#include "support/TempFolder.h"
+
+namespace test {
+
+/// A chapter scene of the game ("game", "game2") in a whole headless engine, with the shared
+/// state as at program start, for scenario tests of the pursuers and the doors.
+class ChapterScene : public ::testing::Test {
+protected:
+    static constexpr float kDt = 0.02f;
+
+    testing_support::TempFolder data;
+    eng::Engine engine{config(data.path())};
+
+    static eng::EngineConfig config(const std::filesystem::path& dataDir) {
+        eng::EngineConfig c;
+        c.headless = true;
+        c.resourceRoot = GAME_SOURCE_DIR;
+        c.assetRoot = GAME_ASSET_DIR;
+        c.dataDir = dataDir;
+        c.seed = 4321;
+        return c;
+    }
+
+    void SetUp() override {
+        eng::Log::setQuiet(true);
+        eng::StaticRegistry::instance().resetAll();
+        std::string error;
+        ASSERT_TRUE(eng::EngineModules::installAll(engine, error)) << error;
+    }
+    void TearDown() override {
+        eng::StaticRegistry::instance().resetAll();
+        eng::Log::setQuiet(false);
+    }
+
+    /// Loads a chapter in a mode and runs its first frame (every script started).
+    void load(const std::string& scene, int mode = 1) {
+        VariblesGlobal::GameMode = mode;
+        ASSERT_TRUE(engine.loadSceneNow(scene)) << scene;
+        engine.frame(kDt);
+    }
+    void run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) engine.frame(kDt);
+    }
+    /// Runs until the condition holds, at most `seconds`; true if it came.
+    template <class F>
+    bool runUntil(F&& condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
+            if (condition()) return true;
+            engine.frame(kDt);
+        }
+        return condition();
+    }
+
+    eng::GameObject& object(const std::string& name) {
+        eng::GameObject* o = engine.scene().findIncludingInactive(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return *o;
+    }
+    template <class T>
+    T& script(const std::string& name) {
+        T* s = object(name).getComponent<T>();
+        if (!s) ADD_FAILURE() << name << " has no such script";
+        return *s;
+    }
+    eng::GameObject& player() { return object("FPSController"); }
+    glm::vec3 position(const std::string& name) { return object(name).transform().position(); }
+    /// Puts the player somewhere, as the respawn does.
+    void putPlayer(const glm::vec3& p);
+};
+
+} // namespace test
