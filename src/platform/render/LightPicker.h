@@ -19,7 +19,7 @@ struct BoundingSphere {
 /// directional lights and then the point and spot lights that reach it, strongest first.
 class LightPicker {
 public:
-    static constexpr int maxLights = 8;
+    static constexpr int maxLights = 6;
     using Choice = std::array<int, maxLights>;
 
     /// Fills `chosen` with indices into `lights`; returns how many.

@@ -37,7 +37,6 @@ void main() {
 )";
 
 constexpr const char* fragmentSource = R"(
-#define MAX_LIGHTS 8
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
@@ -45,60 +44,62 @@ out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform int uUnlit;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec3 uFogRange;  // start, end, on
+uniform vec3 uFogRange;  // start, 1 / (end - start), on
 uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];   // xyz, w: 0 directional, 1 point, 2 spot
-uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz where it shines, w: range
+uniform vec4 uLightPosition[MAX_LIGHTS];   // a point (w = 1), or towards the light (w = 0)
+uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
 uniform vec4 uLightColor[MAX_LIGHTS];      // linear colour times intensity
-uniform vec4 uLightCone[MAX_LIGHTS];       // cosines of the outer and inner cone
+uniform vec4 uLightCone[MAX_LIGHTS];       // cosines of a spot's outer and inner cone
 
+// The software rasteriser of our test machines pays dearly for pow, length, normalize and
+// branches: squares, inversesqrt, a gamma of 2 and one formula for all lights keep it cheap.
 void main() {
     vec4 albedo = uColor;
-    if (uHasTexture != 0) albedo *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
     if (albedo.a < 0.004) discard;
+#endif
+    vec3 eye = uCameraPos - vWorldPos;
+    float eyeDistance = sqrt(dot(eye, eye));
+#ifdef UNLIT
     vec3 color = albedo.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPos - vWorldPos);
-        color = uAmbient * albedo.rgb;
-        for (int i = 0; i < uLightCount; ++i) {
-            vec3 l;
-            float attenuation = 1.0;
-            if (uLightPosition[i].w < 0.5) {
-                l = -uLightDirection[i].xyz;
-            } else {
-                vec3 d = uLightPosition[i].xyz - vWorldPos;
-                float distance = length(d);
-                l = d / max(distance, 1e-4);
-                float x = distance / uLightDirection[i].w;
-                float window = clamp(1.0 - x * x * x * x, 0.0, 1.0);
-                attenuation = window * window / (1.0 + 8.0 * x * x);
-                if (uLightPosition[i].w > 1.5)
-                    attenuation *= smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
-            }
-            float diffuse = max(dot(n, l), 0.0);
-            if (diffuse <= 0.0 || attenuation <= 0.0) continue;
-            vec3 halfway = normalize(l + toEye);
-            float specular = pow(max(dot(n, halfway), 0.0), 24.0) * 0.1;
-            color += (albedo.rgb * diffuse + vec3(specular * diffuse)) * uLightColor[i].rgb * attenuation;
-        }
+#else
+    vec3 n = vNormal * inversesqrt(dot(vNormal, vNormal));
+    vec3 toEye = eye / max(eyeDistance, 1e-4);
+    vec3 diffuseSum = uAmbient;
+    vec3 specularSum = vec3(0.0);
+    for (int i = 0; i < uLightCount; ++i) {
+        // A directional light is a point at infinity (w = 0) with no range (1 / range^2 = 0)
+        // and a cone that lets everything through.
+        vec3 d = uLightPosition[i].xyz - vWorldPos * uLightPosition[i].w;
+        float d2 = dot(d, d);
+        vec3 l = d * inversesqrt(max(d2, 1e-8));
+        float x2 = d2 * uLightDirection[i].w;
+        float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
+        float attenuation = window * window / (1.0 + 8.0 * x2);
+        attenuation *= smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
+        float diffuse = max(dot(n, l), 0.0) * attenuation;
+        vec3 h = l + toEye;
+        float s = max(dot(n, h), 0.0) * inversesqrt(max(dot(h, h), 1e-8));
+        s *= s; s *= s; s *= s; s *= s; s *= s;  // to the 32nd power
+        diffuseSum += uLightColor[i].rgb * diffuse;
+        specularSum += uLightColor[i].rgb * (s * 0.1 * diffuse);
     }
+    vec3 color = albedo.rgb * diffuseSum + specularSum;
+#endif
     color += uEmissive;
-    if (uFogRange.z > 0.5) {
-        float f = clamp((length(uCameraPos - vWorldPos) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), albedo.a);
+    if (uFogRange.z > 0.5) color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), albedo.a);
 }
 )";
 
+// Colours as authored to linear light, with the same gamma of 2 as the shader's output.
 glm::vec3 toLinear(glm::vec3 c) {
-    return glm::pow(glm::clamp(c, 0.0f, 1.0f), glm::vec3(2.2f));
+    c = glm::clamp(c, 0.0f, 1.0f);
+    return c * c;
 }
 
 using Frustum = std::array<glm::vec4, 6>;
@@ -129,15 +130,36 @@ BoundingSphere worldBounds(const DrawItem& item) {
 } // namespace
 
 bool SceneRenderer::init(bool gles, std::string& error) {
-    if (!program_.build(vertexSource, fragmentSource, gles, error)) return false;
-    const GlProgram& p = program_;
-    u_ = {p.uniform("uModel"),       p.uniform("uViewProj"),     p.uniform("uNormalMatrix"),
-          p.uniform("uColor"),       p.uniform("uEmissive"),     p.uniform("uTexture"),
-          p.uniform("uHasTexture"),  p.uniform("uUnlit"),        p.uniform("uAmbient"),
-          p.uniform("uCameraPos"),   p.uniform("uFogColor"),     p.uniform("uFogRange"),
-          p.uniform("uLightCount"),  p.uniform("uLightPosition"), p.uniform("uLightDirection"),
-          p.uniform("uLightColor"),  p.uniform("uLightCone")};
+    for (int bits = 0; bits < static_cast<int>(variants_.size()); ++bits) {
+        std::string defines = "#define MAX_LIGHTS " + std::to_string(LightPicker::maxLights) + "\n";
+        if (bits & textured) defines += "#define TEXTURED\n";
+        if (bits & unlit) defines += "#define UNLIT\n";
+        Variant& v = variants_[bits];
+        if (!v.program.build(vertexSource, defines + fragmentSource, gles, error)) return false;
+        const GlProgram& p = v.program;
+        v.u = {p.uniform("uModel"),          p.uniform("uViewProj"),       p.uniform("uNormalMatrix"),
+               p.uniform("uColor"),          p.uniform("uEmissive"),       p.uniform("uTexture"),
+               p.uniform("uAmbient"),        p.uniform("uCameraPos"),      p.uniform("uFogColor"),
+               p.uniform("uFogRange"),       p.uniform("uLightCount"),     p.uniform("uLightPosition"),
+               p.uniform("uLightDirection"), p.uniform("uLightColor"),     p.uniform("uLightCone")};
+    }
     return true;
+}
+
+void SceneRenderer::setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj) {
+    const Environment& env = frame.environment;
+    float fogSpan = std::max(env.fog.end - env.fog.start, 1e-4f);
+    glm::vec3 fog(env.fog.start, 1.0f / fogSpan, env.fog.enabled ? 1.0f : 0.0f);
+    for (const Variant& v : variants_) {
+        v.program.use();
+        GlProgram::set(v.u.viewProj, viewProj);
+        GlProgram::set(v.u.cameraPos, frame.camera.position);
+        GlProgram::set(v.u.ambient, toLinear(env.ambient));
+        GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
+        GlProgram::set(v.u.fogRange, fog);
+        GlProgram::set(v.u.texture, 0);
+    }
+    current_ = nullptr;
 }
 
 void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
@@ -166,21 +188,27 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     std::sort(solid_.begin(), solid_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
 
-    linearLights_ = frame.lights;
-    for (LightItem& l : linearLights_) {
-        l.color = toLinear(l.color) * l.intensity;
-        l.direction = glm::length(l.direction) > 0.0f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+    packed_.clear();
+    for (const LightItem& l : frame.lights) {
+        glm::vec3 along = glm::length(l.direction) > 0.0f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+        float range = std::max(l.range, 0.001f);
+        PackedLight p;
+        p.color = glm::vec4(toLinear(l.color) * l.intensity, 1.0f);
+        if (l.type == LightType::Directional) {
+            p.position = glm::vec4(-along, 0.0f);
+            p.direction = glm::vec4(0.0f);
+        } else {
+            p.position = glm::vec4(l.position, 1.0f);
+            p.direction = glm::vec4(along, 1.0f / (range * range));
+        }
+        float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+        // The last quarter of a spot's cone fades out, for a soft edge; other lights pass all.
+        p.cone = l.type == LightType::Spot ? glm::vec4(std::cos(half), std::cos(half * 0.75f), 0.0f, 0.0f)
+                                           : glm::vec4(-3.0f, -2.0f, 0.0f, 0.0f);
+        packed_.push_back(p);
     }
 
-    program_.use();
-    const Environment& env = frame.environment;
-    GlProgram::set(u_.viewProj, viewProj);
-    GlProgram::set(u_.cameraPos, frame.camera.position);
-    GlProgram::set(u_.ambient, toLinear(env.ambient));
-    GlProgram::set(u_.fogColor, toLinear(env.fog.color));
-    GlProgram::set(u_.fogRange, glm::vec3(env.fog.start, env.fog.end, env.fog.enabled ? 1.0f : 0.0f));
-    GlProgram::set(u_.texture, 0);
-
+    setFrameUniforms(frame, viewProj);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -204,37 +232,35 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
 void SceneRenderer::drawItem(const Queued& q, const std::vector<LightItem>& lights) {
     const DrawItem& item = *q.item;
     const Material& m = item.material;
-    GlProgram::set(u_.model, item.world);
-    GlProgram::set(u_.normalMatrix, glm::inverseTranspose(glm::mat3(item.world)));
-    GlProgram::set(u_.color, glm::vec4(toLinear(glm::vec3(m.color)), m.color.a));
-    GlProgram::set(u_.emissive, toLinear(m.emissive));
-    GlProgram::set(u_.unlit, m.unlit ? 1 : 0);
-    GlProgram::set(u_.hasTexture, m.texture ? 1 : 0);
+    const Variant& v = variants_[(m.texture ? textured : 0) | (m.unlit ? unlit : 0)];
+    if (current_ != &v) {
+        v.program.use();
+        current_ = &v;
+    }
+    GlProgram::set(v.u.model, item.world);
+    GlProgram::set(v.u.color, glm::vec4(toLinear(glm::vec3(m.color)), m.color.a));
+    GlProgram::set(v.u.emissive, toLinear(m.emissive));
     if (m.texture) m.texture->bind(0);
-
-    int count = 0;
     if (!m.unlit) {
+        GlProgram::set(v.u.normalMatrix, glm::inverseTranspose(glm::mat3(item.world)));
         LightPicker::Choice chosen{};
-        count = LightPicker::pick(lights, q.bounds, chosen);
-        std::array<glm::vec4, LightPicker::maxLights> position{}, direction{}, color{}, cone{};
+        int count = LightPicker::pick(lights, q.bounds, chosen);
+        std::array<glm::vec4, LightPicker::maxLights> position, direction, color, cone;
         for (int i = 0; i < count; ++i) {
-            const LightItem& l = linearLights_[chosen[i]];
-            float kind = l.type == LightType::Directional ? 0.0f : l.type == LightType::Point ? 1.0f : 2.0f;
-            position[i] = glm::vec4(l.position, kind);
-            direction[i] = glm::vec4(l.direction, std::max(l.range, 0.001f));
-            color[i] = glm::vec4(l.color, 1.0f);
-            float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-            // The last quarter of the cone fades out, for a soft edge.
-            cone[i] = glm::vec4(std::cos(half), std::cos(half * 0.75f), 0.0f, 0.0f);
+            const PackedLight& p = packed_[chosen[i]];
+            position[i] = p.position;
+            direction[i] = p.direction;
+            color[i] = p.color;
+            cone[i] = p.cone;
         }
         if (count > 0) {
-            GlProgram::setArray(u_.lightPosition, position.data(), count);
-            GlProgram::setArray(u_.lightDirection, direction.data(), count);
-            GlProgram::setArray(u_.lightColor, color.data(), count);
-            GlProgram::setArray(u_.lightCone, cone.data(), count);
+            GlProgram::setArray(v.u.lightPosition, position.data(), count);
+            GlProgram::setArray(v.u.lightDirection, direction.data(), count);
+            GlProgram::setArray(v.u.lightColor, color.data(), count);
+            GlProgram::setArray(v.u.lightCone, cone.data(), count);
         }
+        GlProgram::set(v.u.lightCount, count);
     }
-    GlProgram::set(u_.lightCount, count);
     item.mesh->draw();
     ++stats_.drawn;
 }

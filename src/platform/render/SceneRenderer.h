@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/GlProgram.h"
 #include "platform/render/LightPicker.h"
@@ -34,17 +36,28 @@ private:
         float distance;
     };
     struct Uniforms {
-        int model, viewProj, normalMatrix, color, emissive, texture, hasTexture, unlit, ambient, cameraPos;
-        int fogColor, fogRange, lightCount, lightPosition, lightDirection, lightColor, lightCone;
+        int model, viewProj, normalMatrix, color, emissive, texture, ambient, cameraPos, fogColor, fogRange;
+        int lightCount, lightPosition, lightDirection, lightColor, lightCone;
     };
+    /// A shader built for one kind of surface, so that no pixel pays for what its surface lacks.
+    struct Variant {
+        GlProgram program;
+        Uniforms u{};
+    };
+    /// A light as the shader reads it.
+    struct PackedLight {
+        glm::vec4 position, direction, color, cone;
+    };
+    enum VariantBits { textured = 1, unlit = 2 };
 
-    GlProgram program_;
-    Uniforms u_{};
+    std::array<Variant, 4> variants_;
+    const Variant* current_ = nullptr;
     Stats stats_;
     std::vector<Queued> solid_;
     std::vector<Queued> blended_;
-    std::vector<LightItem> linearLights_;
+    std::vector<PackedLight> packed_;
 
+    void setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj);
     void drawItem(const Queued& q, const std::vector<LightItem>& lights);
 };
 

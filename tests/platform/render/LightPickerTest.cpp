@@ -54,7 +54,10 @@ TEST(LightPicker, takesDirectionalLightsAndThenTheStrongestOfTheRest) {
     int n = LightPicker::pick(lights, {{0, 0, 0}, 0.5f}, chosen);
     ASSERT_EQ(n, LightPicker::maxLights);
     std::vector<int> got(chosen.begin(), chosen.begin() + n);
-    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 12}));
+    std::vector<int> nearestAndTheSun;
+    for (int i = 0; i + 1 < LightPicker::maxLights; ++i) nearestAndTheSun.push_back(i);
+    nearestAndTheSun.push_back(12);
+    EXPECT_EQ(got, nearestAndTheSun);
 }
 
 } // namespace

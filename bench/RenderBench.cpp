@@ -1,0 +1,198 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
+
+namespace {
+
+using glm::vec3;
+
+/// A one-storey wooden house at night: four rooms with walls, doorways, floor and ceiling,
+/// furniture, a yard with trees; eight warm lamps, a torch and the moon. About 300 objects.
+/// Stands in for the chapter-one scene until that exists.
+class HouseBuilder {
+public:
+    explicit HouseBuilder(eng::Engine& engine) : engine_(engine) {}
+
+    int build() {
+        const vec3 floor(0.36f, 0.23f, 0.13f), wall(0.48f, 0.33f, 0.2f), ceiling(0.42f, 0.38f, 0.33f);
+        box("Ground", {0, -0.15f, 0}, {60, 0.1f, 60}, {0.12f, 0.16f, 0.1f});
+        for (int room = 0; room < 4; ++room) {
+            vec3 centre = roomCentre(room);
+            box("Floor", centre + vec3(0, -0.05f, 0), {8, 0.1f, 5}, floor);
+            box("Ceiling", centre + vec3(0, 2.85f, 0), {8, 0.1f, 5}, ceiling);
+            furnish(centre);
+            lamp(centre + vec3(0, 2.4f, 0));
+            lamp(centre + vec3(2.5f, 1.2f, 1.5f));
+        }
+        walls(wall);
+        yard();
+        moon();
+        torch();
+        return count_;
+    }
+
+private:
+    eng::Engine& engine_;
+    int count_ = 0;
+
+    static vec3 roomCentre(int room) { return {room % 2 == 0 ? -4.0f : 4.0f, 0.0f, room < 2 ? -2.5f : 2.5f}; }
+
+    eng::GameObject& box(const char* name, vec3 position, vec3 size, vec3 color, const char* mesh = "box") {
+        eng::GameObject& o = engine_.createObject(std::string(name) + std::to_string(count_++));
+        o.transform().localPosition = position;
+        o.transform().localScale = size;
+        auto& r = o.addComponent<eng::MeshRenderer>();
+        r.mesh = mesh;
+        r.color = glm::vec4(color, 1.0f);
+        return o;
+    }
+
+    // Walls along x and z, each broken by a doorway or a window.
+    void walls(vec3 color) {
+        for (float z : {-5.0f, 0.0f, 5.0f})
+            for (float x : {-6.0f, -2.0f, 2.0f, 6.0f}) {
+                bool gap = z == 0.0f && (x == -2.0f || x == 2.0f);
+                box("WallX", {x, gap ? 2.4f : 1.4f, z}, {3.9f, gap ? 0.8f : 2.8f, 0.15f}, color);
+                if (gap) box("Lintel", {x, 0.05f, z}, {3.9f, 0.1f, 0.15f}, color * 0.8f);
+            }
+        for (float x : {-8.0f, 0.0f, 8.0f})
+            for (float z : {-3.75f, -1.25f, 1.25f, 3.75f}) {
+                bool window = x != 0.0f && (z == -1.25f || z == 3.75f);
+                if (window) {
+                    box("Sill", {x, 0.45f, z}, {0.15f, 0.9f, 2.4f}, color);
+                    box("Head", {x, 2.45f, z}, {0.15f, 0.7f, 2.4f}, color);
+                    box("Glass", {x, 1.4f, z}, {0.05f, 1.2f, 2.4f}, {0.2f, 0.25f, 0.35f});
+                } else {
+                    box("WallZ", {x, 1.4f, z}, {0.15f, 2.8f, 2.4f}, color);
+                }
+            }
+    }
+
+    void table(vec3 at) {
+        const vec3 wood(0.42f, 0.26f, 0.14f);
+        box("TableTop", at + vec3(0, 0.75f, 0), {1.4f, 0.06f, 0.8f}, wood);
+        for (float x : {-0.6f, 0.6f})
+            for (float z : {-0.32f, 0.32f}) box("TableLeg", at + vec3(x, 0.37f, z), {0.07f, 0.74f, 0.07f}, wood);
+    }
+
+    void chair(vec3 at) {
+        const vec3 wood(0.38f, 0.24f, 0.12f);
+        box("Seat", at + vec3(0, 0.45f, 0), {0.45f, 0.05f, 0.45f}, wood);
+        box("Back", at + vec3(0, 0.75f, 0.2f), {0.45f, 0.55f, 0.05f}, wood);
+        for (float x : {-0.19f, 0.19f})
+            for (float z : {-0.19f, 0.19f}) box("ChairLeg", at + vec3(x, 0.22f, z), {0.05f, 0.44f, 0.05f}, wood);
+    }
+
+    void shelf(vec3 at) {
+        const vec3 wood(0.3f, 0.19f, 0.1f);
+        for (float side : {-0.6f, 0.6f}) box("ShelfSide", at + vec3(side, 0.9f, 0), {0.05f, 1.8f, 0.35f}, wood);
+        for (int level = 0; level < 4; ++level) {
+            float y = 0.1f + 0.55f * level;
+            box("ShelfBoard", at + vec3(0, y, 0), {1.2f, 0.04f, 0.35f}, wood);
+            for (int i = 0; i < 3; ++i)
+                box("Book", at + vec3(-0.4f + 0.35f * i, y + 0.15f, 0), {0.12f, 0.26f, 0.22f},
+                    {0.3f + 0.2f * i, 0.15f, 0.12f + 0.1f * level});
+        }
+    }
+
+    void furnish(vec3 centre) {
+        table(centre + vec3(-1, 0, 0));
+        for (float x : {-1.5f, -0.5f}) {
+            chair(centre + vec3(x, 0, -0.7f));
+            chair(centre + vec3(x, 0, 0.7f));
+        }
+        shelf(centre + vec3(2.5f, 0, -2.2f));
+        box("Cabinet", centre + vec3(-3.3f, 0.9f, 2.0f), {1.0f, 1.8f, 0.6f}, {0.33f, 0.2f, 0.11f});
+        box("Bed", centre + vec3(2.2f, 0.3f, 1.2f), {1.0f, 0.5f, 2.0f}, {0.55f, 0.5f, 0.45f});
+        box("Rug", centre + vec3(-1, 0.01f, 0), {2.4f, 0.02f, 1.6f}, {0.4f, 0.12f, 0.1f});
+    }
+
+    void yard() {
+        for (int i = 0; i < 8; ++i) {
+            float x = -14.0f + 4.0f * i;
+            box("Trunk", {x, 1.5f, -10}, {0.4f, 1.5f, 0.4f}, {0.25f, 0.17f, 0.1f}, "cylinder");
+            box("Crown", {x, 3.8f, -10}, {2.2f, 2.6f, 2.2f}, {0.1f, 0.2f, 0.1f}, "sphere");
+        }
+        for (int i = 0; i < 10; ++i) box("Fence", {-12.0f + 2.4f * i, 0.5f, 9}, {0.1f, 1.0f, 0.1f}, {0.35f, 0.3f, 0.25f});
+    }
+
+    void lamp(vec3 at) {
+        box("Bulb", at, {0.12f, 0.12f, 0.12f}, {0, 0, 0}, "sphere").getComponent<eng::MeshRenderer>()->emissive =
+            vec3(1.0f, 0.8f, 0.5f);
+        eng::GameObject& o = engine_.createObject("Lamp" + std::to_string(count_++));
+        o.transform().localPosition = at + vec3(0, -0.2f, 0);
+        auto& l = o.addComponent<eng::Light>();
+        l.type = eng::LightType::Point;
+        l.color = {1.0f, 0.72f, 0.42f};
+        l.intensity = 1.3f;
+        l.range = 7.0f;
+    }
+
+    void moon() {
+        eng::GameObject& o = engine_.createObject("Moon");
+        o.transform().setEulerAngles({40, -30, 0});
+        auto& l = o.addComponent<eng::Light>();
+        l.type = eng::LightType::Directional;
+        l.color = {0.45f, 0.55f, 0.85f};
+        l.intensity = 0.35f;
+    }
+
+    void torch() {
+        eng::GameObject& o = engine_.createObject("Torch");
+        o.transform().localPosition = {-6.5f, 1.8f, -4.0f};
+        o.transform().setEulerAngles({25, 60, 0});
+        auto& l = o.addComponent<eng::Light>();
+        l.type = eng::LightType::Spot;
+        l.color = {1.0f, 0.95f, 0.85f};
+        l.intensity = 2.0f;
+        l.range = 12.0f;
+        l.spotAngle = 40.0f;
+    }
+};
+
+// Frames per second of the house at night at 1280 x 720, vertical synchronisation off.
+void BM_RenderHouseAtNight(benchmark::State& state) {
+    eng::EngineConfig config;
+    config.headless = false;
+    config.resourceRoot = GAME_SOURCE_DIR "/tests/fixtures/render";
+    config.seed = 1;
+    eng::Engine engine(config);
+    eng::Window::Options options;
+    options.title = "bench";
+    options.hidden = true;
+    options.allowOffscreen = true;
+    std::string error;
+    std::unique_ptr<eng::Window> window = eng::Window::open(options, error);
+    std::unique_ptr<eng::RenderSystem> render = window ? eng::RenderSystem::create(engine, std::move(window), error) : nullptr;
+    if (!render) {
+        state.SkipWithError(("no GL: " + error).c_str());
+        return;
+    }
+    eng::RenderSystem& system = engine.addSubsystem(std::move(render));
+    engine.loadSceneNow("empty");
+    int boxes = HouseBuilder(engine).build();
+    eng::Environment& env = system.environment();
+    env.ambient = {0.07f, 0.07f, 0.1f};
+    env.fog = {true, {0.02f, 0.03f, 0.06f}, 6.0f, 35.0f};
+    env.background = {0.02f, 0.03f, 0.06f, 1.0f};
+    eng::GameObject& eye = engine.createObject("Eye");
+    eye.transform().localPosition = {-7.0f, 1.6f, -4.2f};
+    eye.transform().setEulerAngles({8, 55, 0});
+    eye.addComponent<eng::Camera>();
+    engine.time().vSync = false;
+    engine.frame(1.0f / 60.0f);
+
+    for (auto _ : state) engine.frame(1.0f / 60.0f);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["objects"] = boxes;
+    state.counters["drawn"] = system.stats().drawn;
+}
+BENCHMARK(BM_RenderHouseAtNight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+} // namespace
