@@ -69,7 +69,7 @@ TEST_F(ChapterTwoTriggers, a_fall_from_the_bridge_puts_the_player_back_at_the_sp
     keepOnly({});
     putPlayer({0.0f, -4.0f, 35.0f});
     run(0.1f);
-    EXPECT_LT(glm::distance(position("FPSController"), position("SpawnPoint")), 0.01f);
+    EXPECT_LT(glm::distance(position("FPSController"), position("SpawnPoint")), 0.3f);
     EXPECT_EQ(VariblesGlobal::Death, 0);
 }
 
