@@ -82,25 +82,25 @@ TEST_F(ChapterOneLocks, the_keypad_takes_the_code_after_a_wrong_digit_and_the_co
 }
 
 TEST_F(ChapterOneLocks, the_grating_opens_once_with_the_crowbar) {
-    DoorReshetka& grating = script<DoorReshetka>("gratingDuct");
-    standAt(18.5f, 0.15f, 6.6f);
+    DoorReshetka& grating = script<DoorReshetka>("gratingBack");
+    standAt(10.35f, 0.15f, 16.4f);
     run(0.3f);
-    tap("gratingDuct");
+    tap("gratingBack");
     EXPECT_FALSE(grating.Open);
     EXPECT_EQ(VariblesGlobal::infoboxText, VariblesGlobalText::Text20);
 
     VariblesGlobal::SelectObject = "Crowbar";
-    const glm::vec3 closedAt = position("gratingDuct");
-    tap("gratingDuct");
+    const glm::vec3 closedAt = position("gratingBack");
+    tap("gratingBack");
     ASSERT_TRUE(grating.Open);
-    EXPECT_NEAR(position("gratingDuct").y, closedAt.y - 0.62f, 1e-4f);
-    EXPECT_FALSE(object("gratingDuct").getComponent<eng::BoxCollider>()->enabled());
+    EXPECT_NEAR(position("gratingBack").y, closedAt.y - 0.62f, 1e-4f);
+    EXPECT_FALSE(object("gratingBack").getComponent<eng::BoxCollider>()->enabled());
     // With its collider off nothing can tap or meet it any more.
     auto* physics = engine.subsystem<eng::PhysicsSystem>();
     const glm::vec3 eye = position("FPSController");
-    const glm::vec3 mouth = closedAt + glm::vec3(0.0f, 0.7f, 0.0f);
+    const glm::vec3 mouth = closedAt + glm::vec3(0.0f, 1.2f, 0.0f);
     auto hit = physics->raycast(eye, glm::normalize(mouth - eye), 5.0f);
-    EXPECT_TRUE(!hit || hit->object != &object("gratingDuct"));
+    EXPECT_TRUE(!hit || hit->object != &object("gratingBack"));
 }
 
 TEST_F(ChapterOneLocks, a_flap_touched_twice_by_a_pursuer_ends_where_it_started) {
