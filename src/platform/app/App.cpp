@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/input/InputSystem.h"
 
 namespace eng {
 
@@ -131,7 +132,10 @@ int runGame(const std::vector<std::string>& args) {
 
     ScenarioPlayer* player = nullptr;
     if (!cl.script.empty() || !cl.dump.empty()) {
-        player = &engine.addSubsystem(std::make_unique<ScenarioPlayer>(engine, std::move(events), cl.dump));
+        // Right after the input system begins the frame, so that the interface and the world's
+        // picking see the scenario's inputs in the same frame as the devices'.
+        player = &engine.insertSubsystemAfter<InputSystem>(
+            std::make_unique<ScenarioPlayer>(engine, std::move(events), cl.dump));
         if (!player->ready(error)) return fail(error);
     }
 

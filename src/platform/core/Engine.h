@@ -54,6 +54,19 @@ public:
         subsystems_.push_back(std::move(subsystem));
         return ref;
     }
+    /// Adds a subsystem right after the one of type `After` (at the end when there is none), so
+    /// that its hooks run just after that one's.
+    template <class After, class S>
+    S& insertSubsystemAfter(std::unique_ptr<S> subsystem) {
+        S& ref = *subsystem;
+        auto pos = subsystems_.end();
+        if (Subsystem* after = this->subsystem<After>())
+            for (auto it = subsystems_.begin(); it != subsystems_.end(); ++it)
+                if (it->get() == after) pos = it + 1;
+        subsystemIndex_[std::type_index(typeid(S))] = subsystem.get();
+        subsystems_.insert(pos, std::move(subsystem));
+        return ref;
+    }
     /// The subsystem of a type, or null when this engine runs without it.
     template <class S>
     S* subsystem() const {
