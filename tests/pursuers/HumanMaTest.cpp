@@ -22,24 +22,36 @@ protected:
     }
 };
 
+const std::initializer_list<const char*> kHousePoints = {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge",
+                                                        "sideTable_4"};
 const std::initializer_list<const char*> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
 
-TEST_F(Granny, in_chapter_two_starts_at_the_stairs_and_patrols_her_four_points_after_each_search) {
-    load("game2", 0);
-    keepOnly({"GrandMA"});
-    EXPECT_EQ(pointAt(HumanMa::PositionGo, kGroundsPoints), "Stairs758");
+struct Patrol {
+    const char* scene;
+    const char* first;
+    std::initializer_list<const char*> points;
+};
 
-    ASSERT_TRUE(runUntil([&] { return ma().State == 1; }, 20.0f)) << "she reaches the stairs and searches";
-    EXPECT_LE(glm::distance(position("GrandMA"), position("Stairs758")), 2.01f);
-    ASSERT_TRUE(runUntil([&] { return ma().State == 0; }, 5.1f));
-    EXPECT_NE(pointAt(HumanMa::PositionGo, kGroundsPoints), "");
+TEST_F(Granny, starts_at_her_scenes_first_point_and_patrols_its_points_after_each_search) {
+    for (const Patrol& p : {Patrol{"game", "table45", kHousePoints}, Patrol{"game2", "Stairs758", kGroundsPoints}}) {
+        SCOPED_TRACE(p.scene);
+        eng::StaticRegistry::instance().resetAll();
+        load(p.scene, 0);
+        keepOnly({"GrandMA"});
+        EXPECT_EQ(pointAt(HumanMa::PositionGo, p.points), p.first);
 
-    std::set<std::string> drawn;
-    for (int i = 0; i < 60; ++i) {
-        ma().GeneratePosition();
-        drawn.insert(pointAt(HumanMa::PositionGo, kGroundsPoints));
+        ASSERT_TRUE(runUntil([&] { return ma().State == 1; }, 30.0f)) << "she walks there (doors or not) and searches";
+        EXPECT_LE(glm::distance(position("GrandMA"), position(p.first)), 2.01f);
+        ASSERT_TRUE(runUntil([&] { return ma().State == 0; }, 5.1f));
+        EXPECT_NE(pointAt(HumanMa::PositionGo, p.points), "");
+
+        std::set<std::string> drawn;
+        for (int i = 0; i < 80; ++i) {
+            ma().GeneratePosition();
+            drawn.insert(pointAt(HumanMa::PositionGo, p.points));
+        }
+        EXPECT_EQ(drawn, std::set<std::string>(p.points.begin(), p.points.end()));
     }
-    EXPECT_EQ(drawn, std::set<std::string>(kGroundsPoints.begin(), kGroundsPoints.end()));
 }
 
 TEST_F(Granny, noises_reach_her_in_ghost_mode_and_a_stun_lasts_two_minutes) {

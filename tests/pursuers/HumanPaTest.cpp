@@ -63,6 +63,27 @@ TEST_F(Grandpa, catches_knocks_down_and_respawns_the_player_then_walks_to_the_pl
     EXPECT_LT(glm::distance(position("GrandPA"), caughtAt), before - 5.0f);
 }
 
+TEST_F(Grandpa, in_chapter_one_the_held_item_falls_where_the_player_is_caught_and_he_wakes_in_his_cell) {
+    load("game");
+    keepOnly({"GrandPA"});
+    VariblesGlobal::SelectObject = "Crowbar";  // as the crowbar's pick-up does
+    object("gm_crowbar").setActive(false);
+    run(0.2f);
+    const glm::vec3 post = pa().DefaultPosition;
+    stage("GrandPA", post.x, post.z, 90.0f);
+    playerFrom("GrandPA", 1.6f, 0.0f);
+    const glm::vec3 caughtAt = position("FPSController");
+    ASSERT_TRUE(runUntil([&] { return pa().State == 4; }, 1.2f));
+    run(0.1f);
+    ASSERT_TRUE(object("gm_crowbar").activeSelf());
+    EXPECT_LT(glm::distance(position("gm_crowbar"), caughtAt), 2.0f);
+    ASSERT_TRUE(runUntil([&] { return pa().State == 0; }, 4.0f));
+    EXPECT_LT(glm::distance(position("FPSController"), position("SpawnPoint")), 0.01f);
+    EXPECT_EQ(VariblesGlobal::Death, 1);
+    EXPECT_LT(toPost(), 0.5f);
+    EXPECT_LT(glm::distance(HumanPa::PositionGo, caughtAt), 0.5f) << "and he will look there";
+}
+
 TEST_F(Grandpa, in_heavy_mode_a_catch_asks_for_the_bad_ending_and_the_run_goes_on_without_it) {
     atHisPost(2);
     stage("GrandPA", -5.0f, 8.0f);

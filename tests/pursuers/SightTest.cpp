@@ -32,6 +32,9 @@ protected:
             eng::StaticRegistry::instance().resetAll();
             load(scene, c.mode);
             keepOnly({w.object});
+            // The player first settles on the ground of the place, so that his height is known.
+            putPlayer({w.x, position("FPSController").y, w.z - 3.0f});
+            run(0.5f);
             stage(w.object, w.x, w.z);
             playerFrom(w.object, c.distance, c.angle);
             VariblesGlobal::PlayerHide = c.hidden;
@@ -64,6 +67,7 @@ TEST_F(Sight, the_grandpa_catches_within_two_metres_and_sees_within_his_angle) {
     cases.push_back({"in easy mode 101 degrees off at 10 m he is not", 3, 10.0f, 101.0f, 0, false, false});
     cases.push_back({"beyond 50 m ahead he is not seen", 1, 50.5f, 0.0f, 0, false, false});
     check("game2", {"GrandPA", &VariblesGlobal::PaSee, -5.0f, 8.0f}, cases);
+    check("game", {"GrandPA", &VariblesGlobal::PaSee, -63.9f, -110.0f}, cases);
 }
 
 TEST_F(Sight, the_granny_catches_within_two_metres_and_sees_within_her_angle) {
@@ -75,6 +79,7 @@ TEST_F(Sight, the_granny_catches_within_two_metres_and_sees_within_her_angle) {
     cases.push_back({"in heavy mode 159 degrees off she sees him", 2, 10.0f, 159.0f, 0, true, false});
     cases.push_back({"in heavy mode 161 degrees off she does not", 2, 10.0f, 161.0f, 0, false, false});
     check("game2", {"GrandMA", &VariblesGlobal::MaSee, -5.0f, 8.0f}, cases);
+    check("game", {"GrandMA", &VariblesGlobal::MaSee, -63.9f, -110.0f}, cases);
 }
 
 TEST_F(Sight, the_dog_sees_all_around_outside_easy_mode) {

@@ -45,11 +45,12 @@ protected:
         eng::Log::setQuiet(false);
     }
 
-    /// Loads a chapter in a mode and runs its first frame (every script started).
+    /// Loads a chapter in a mode and runs its first half second: every script has started
+    /// and the player stands on the floor.
     void load(const std::string& scene, int mode = 1) {
         VariblesGlobal::GameMode = mode;
         ASSERT_TRUE(engine.loadSceneNow(scene)) << scene;
-        engine.frame(kDt);
+        run(0.5f);
     }
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) engine.frame(kDt);
