@@ -26,7 +26,9 @@ protected:
 
     void SetUp() override {
         ChapterScene::SetUp();
-        load("game", 0);
+        VariblesGlobal::GameMode = 0;
+        ASSERT_TRUE(engine.loadSceneNow("game"));
+        engine.frame(kDt);  // the hand starts the clock
         engine.frame(kDt);
         timer = &script<TimerManager>("TimerManager");
     }

@@ -37,8 +37,9 @@ TEST_F(Climb, the_camera_shows_the_climb_for_four_seconds_then_the_player_stands
     float highest = 0.0f;
     while (camera && engine.time().frameCount < 400) {
         highest = std::max(highest, camera->transform().position().y);
-        if (engine.time().time < 3.9f)
+        if (engine.time().time < 3.9f) {
             EXPECT_LT(horizontal(player().transform().position(), before), 1e-3f) << "the player waits";
+        }
         engine.frame(kDt);
     }
     EXPECT_FALSE(camera) << "the climbing camera removes itself";

@@ -32,17 +32,22 @@ TEST_F(Zones, the_hall_camera_is_silent_once_its_cable_is_cut_and_the_gate_camer
     EXPECT_TRUE(called("gate"));
 }
 
-TEST_F(Zones, a_second_entry_calls_the_grandpa_again) {
-    play(line(0.0f, "\"set\":{\"HumanPa.CameraPosition\":true}") + teleport(0.5f, kZone1) + dump(0.6f, "first", kSeen) +
-         teleport(1.0f, kZone2) + line(1.05f, "\"set\":{\"HumanPa.State2\":0}") + teleport(1.1f, kZone1) +
-         dump(1.2f, "again", kSeen));
+TEST_F(Zones, a_second_entry_calls_the_grandpa_again_while_he_is_still_at_his_post) {
+    const glm::vec3 elsewhere = kZone1 + glm::vec3(1.2f, 0.0f, 0.0f);
+    play(line(0.0f, "\"set\":{\"HumanPa.CameraPosition\":true}") + teleport(0.5f, kZone1) + dump(0.52f, "first", kSeen) +
+         teleport(0.56f, kZone2 + glm::vec3(0.0f, 0.0f, -6.0f)) + line(0.58f, "\"set\":{\"HumanPa.State2\":0}") +
+         teleport(0.62f, elsewhere) + dump(0.66f, "again", kSeen));
     EXPECT_TRUE(active("first", "IcoCamera"));
     EXPECT_TRUE(called("first"));
     EXPECT_TRUE(called("again"));
+    EXPECT_LT(glm::distance(player("again"), elsewhere), 0.2f);
 }
 
 TEST_F(Zones, a_zone_stays_silent_while_the_grandpa_is_away_from_his_post) {
-    play(line(0.0f, "\"set\":{\"HumanPa.CameraPosition\":false}") + teleport(0.5f, kZone2) + dump(0.6f, "gate", kSeen));
+    // An alarm sends him from his post to the player in the cell; meanwhile the player is at the gate.
+    play(line(0.0f, "\"set\":{\"HumanPa.CameraPosition\":false}") + line(0.5f, "\"set\":{\"HumanPa.State2\":1}") +
+         teleport(2.5f, kZone2) + dump(2.6f, "gate", kSeen));
+    EXPECT_EQ(state("gate")["HumanPa.CameraPosition"], false);
     EXPECT_FALSE(active("gate", "IcoCamera"));
     EXPECT_FALSE(called("gate"));
 }

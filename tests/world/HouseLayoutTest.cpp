@@ -21,11 +21,12 @@ protected:
     }
     eng::NavigationSystem* nav = nullptr;
 
-    /// Whether a walk from the grandpa's post arrives where the mesh comes nearest the target.
+    /// Whether a walk from the grandpa's post (in the main room by the fire) arrives where the
+    /// mesh comes nearest the target.
     ::testing::AssertionResult reachable(glm::vec3 target) {
         auto goal = nav->nearestPoint(target, 3.0f);
         if (!goal) return ::testing::AssertionFailure() << "no mesh near the target";
-        auto path = nav->findPath(position("PosGrandPA"), *goal);
+        auto path = nav->findPath(test::GameScenario::house(2.9f, 0.15f, 4.2f), *goal);
         if (path.empty()) return ::testing::AssertionFailure() << "no path";
         float miss = glm::distance(path.back(), *goal);
         if (miss > 0.3f) return ::testing::AssertionFailure() << "the walk ends " << miss << " m short";
