@@ -148,6 +148,9 @@ void MeHuman::update() {
     if (VariblesGlobal::BankaEnergyTime > 0.0f) {
         VariblesGlobal::BankaEnergyTime -= engine().time().deltaTime;
         VariblesGlobal::EnergySpeed = VariblesGlobal::BankaEnergyTime <= 2.0f ? 0.0f : 2.0f;
+    } else {
+        // A capture empties the drink's time: the boost ends with it.
+        VariblesGlobal::EnergySpeed = 0.0f;
     }
 
     if (VariblesGlobal::SelectObject == VariblesGlobal::SelectObjectOld) {

@@ -165,6 +165,15 @@ TEST_F(Hand, a_drink_speeds_the_player_for_fifty_eight_of_its_sixty_seconds) {
     EXPECT_EQ(engine.find("IcoBankaEnergy"), nullptr) << "the last can takes the icon with it";
 }
 
+TEST_F(Hand, a_capture_that_empties_the_drink_ends_its_boost) {
+    VariblesGlobal::BankaEnergyTime = 30.0f;
+    frames(1);
+    ASSERT_FLOAT_EQ(VariblesGlobal::EnergySpeed, 2.0f);
+    VariblesGlobal::BankaEnergyTime = 0.0f;  // what a pursuer does when he catches the player
+    frames(1);
+    EXPECT_FLOAT_EQ(VariblesGlobal::EnergySpeed, 0.0f);
+}
+
 TEST_F(Hand, the_kept_copy_of_a_randomly_placed_key_is_the_one_the_hand_drops) {
     eng::GameObject* key = engine.find("gm_KeyRed");
     ASSERT_NE(key, nullptr);

@@ -109,6 +109,15 @@ TEST_F(Movement, hidden_in_a_cabinet_the_joystick_does_nothing_but_the_view_stil
     EXPECT_NEAR(walked("out", "walked"), 2.0f, 0.1f);
 }
 
+TEST_F(Movement, a_player_in_the_old_folks_sight_cannot_hide) {
+    play(teleport(0.1f, house(6.5f, 1.1f, 16.9f)) + line(0.4f, "\"set\":{\"MaSee\":1}") +
+         line(0.5f, "\"tap\":\"CabinetCell\"") + dump(0.8f, "seen", "\"icoShowMe\",\"infobox\""));
+    EXPECT_EQ(state("seen")["PlayerHide"], 0);
+    EXPECT_FALSE(active("seen", "icoShowMe"));
+    EXPECT_TRUE(active("seen", "infobox"));
+    EXPECT_EQ(state("seen")["infoboxText"], at("seen")["texts"]["Text4"]);
+}
+
 TEST_F(Movement, crouching_lowers_the_body_lifts_the_drop_point_and_swaps_the_buttons) {
     const std::string seen = "\"IcoUp\",\"IcoDown\",\"FPSimpulse\"";
     play(teleport(0.1f, kYard) + dump(0.4f, "standing", seen) + line(0.5f, "\"click\":\"IcoDown\"") +
