@@ -156,11 +156,13 @@ private:
     }
 };
 
-// Frames per second of the house at night at 1280 x 720, vertical synchronisation off.
-void BM_RenderHouseAtNight(benchmark::State& state) {
+/// A windowed engine at 1280 x 720 with vertical synchronisation off, looking from an eye into
+/// what `build` puts in the scene; reports frames per second.
+template <class Build>
+void renderFrames(benchmark::State& state, const char* resourceRoot, vec3 eyePosition, vec3 eyeAngles, Build build) {
     eng::EngineConfig config;
     config.headless = false;
-    config.resourceRoot = GAME_SOURCE_DIR "/tests/fixtures/render";
+    config.resourceRoot = resourceRoot;
     config.seed = 1;
     eng::Engine engine(config);
     eng::Window::Options options;
@@ -175,24 +177,41 @@ void BM_RenderHouseAtNight(benchmark::State& state) {
         return;
     }
     eng::RenderSystem& system = engine.addSubsystem(std::move(render));
-    engine.loadSceneNow("empty");
-    int boxes = HouseBuilder(engine).build();
+    if (!build(engine)) {
+        state.SkipWithError("the scene could not be built");
+        return;
+    }
     eng::Environment& env = system.environment();
     env.ambient = {0.07f, 0.07f, 0.1f};
     env.fog = {true, {0.02f, 0.03f, 0.06f}, 6.0f, 35.0f};
     env.background = {0.02f, 0.03f, 0.06f, 1.0f};
     eng::GameObject& eye = engine.createObject("Eye");
-    eye.transform().localPosition = {-7.0f, 1.6f, -4.2f};
-    eye.transform().setEulerAngles({8, 55, 0});
+    eye.transform().localPosition = eyePosition;
+    eye.transform().setEulerAngles(eyeAngles);
     eye.addComponent<eng::Camera>();
     engine.time().vSync = false;
-    engine.frame(1.0f / 60.0f);
+    // Long enough for the world's resolution to settle to what the machine keeps up with.
+    for (int i = 0; i < 6 * eng::RenderScale::settleFrames; ++i) engine.frame(1.0f / 60.0f);
 
     for (auto _ : state) engine.frame(1.0f / 60.0f);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["objects"] = boxes;
     state.counters["drawn"] = system.stats().drawn;
+    state.counters["draws"] = system.stats().batches;
+    state.counters["scale"] = system.renderScale();
+}
+
+// The fixture house: about 300 objects and 10 lights.
+void BM_RenderHouseAtNight(benchmark::State& state) {
+    renderFrames(state, GAME_SOURCE_DIR, {-7.0f, 1.6f, -4.2f}, {8, 55, 0},
+                 [](eng::Engine& engine) { return HouseBuilder(engine).build() > 0; });
 }
 BENCHMARK(BM_RenderHouseAtNight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The house of chapter one as its template stands, seen from its main room.
+void BM_RenderChapterOneHouse(benchmark::State& state) {
+    renderFrames(state, GAME_SOURCE_DIR, {-87.4f, 1.85f, -96.0f}, {5, 70, 0},
+                 [](eng::Engine& engine) { return engine.instantiate("World/House") != nullptr; });
+}
+BENCHMARK(BM_RenderChapterOneHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace

@@ -14,8 +14,11 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    /// Draws all triangles with the program in use (attributes 0 position, 1 normal, 2 uv).
-    void draw() const;
+    /// Makes its vertex array current (attributes 0 position, 1 normal, 2 uv); the caller may
+    /// add per-instance attributes to it.
+    void bind() const;
+    /// Draws all triangles once for each of `count` instances, with the program in use.
+    void drawInstances(int count) const;
     int indexCount() const { return indexCount_; }
     glm::vec3 boundsMin() const { return min_; }
     glm::vec3 boundsMax() const { return max_; }

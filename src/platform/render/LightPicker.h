@@ -15,11 +15,12 @@ struct BoundingSphere {
     float radius = 0.0f;
 };
 
-/// Chooses the lights that shade one object: the shader takes a few, so each object gets the
-/// directional lights and then the point and spot lights that reach it, strongest first.
+/// Chooses the lights that shade one object: every light costs each of its pixels, so an object
+/// gets a few, the directional lights and then the point and spot lights that reach it, strongest
+/// first.
 class LightPicker {
 public:
-    static constexpr int maxLights = 6;
+    static constexpr int maxLights = 4;
     using Choice = std::array<int, maxLights>;
 
     /// Fills `chosen` with indices into `lights`; returns how many.

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -23,6 +24,8 @@ namespace {
 
 // 3D texts are rasterised at this many pixels a line, whatever their size in the world.
 constexpr int textPixelSize = 64;
+// The frame time the world's resolution is fitted to.
+constexpr float frameBudget = 1.0f / 60.0f;
 
 template <class T>
 void eraseOne(std::vector<T*>& list, T* item) {
@@ -142,9 +145,12 @@ void RenderSystem::collectText(TextMesh& text) {
     frame_.items.push_back(item);
 }
 
-void RenderSystem::drawFrame(glm::ivec2 size) {
-    collect(size);
+void RenderSystem::drawWorld(glm::ivec2 windowSize, glm::ivec2 size) {
+    collect(windowSize);
     scene_.draw(frame_, size);
+}
+
+void RenderSystem::drawInterface(glm::ivec2 size) {
     const ui::DrawList* list = nullptr;
     if (overlay_)
         list = overlay_();
@@ -163,6 +169,11 @@ Image RenderSystem::capture() {
     return image;
 }
 
+void RenderSystem::drawFrame(glm::ivec2 size) {
+    drawWorld(size, size);
+    drawInterface(size);
+}
+
 void RenderSystem::requestScreenshot(std::string pngPath) {
     screenshotPath_ = std::move(pngPath);
     screenshotDone_ = false;
@@ -175,6 +186,9 @@ void RenderSystem::render(Engine& engine) {
         vSyncAsked_ = wantVSync;
         if (!window_->setVSync(wantVSync)) Log::warning("the driver keeps its own vertical synchronisation");
     }
+    auto now = std::chrono::steady_clock::now();
+    if (lastRender_) scale_.update(std::chrono::duration<float>(now - *lastRender_).count(), frameBudget);
+    lastRender_ = now;
     glm::ivec2 size = window_->drawableSize();
     if (size.x <= 0 || size.y <= 0) return;  // minimised
     if (screenshotPath_) {
@@ -189,6 +203,13 @@ void RenderSystem::render(Engine& engine) {
         target.blitToWindow(size);
         screenshotPath_.reset();
         screenshotDone_ = true;
+    } else if (scale_.value() < 1.0f) {
+        glm::ivec2 reduced = glm::max(glm::ivec2(glm::vec2(size) * scale_.value() + 0.5f), glm::ivec2(1));
+        if (!reduced_ || reduced_->size() != reduced) reduced_ = std::make_unique<RenderTarget>(reduced);
+        reduced_->bind();
+        drawWorld(size, reduced);
+        reduced_->blitToWindow(size);
+        drawInterface(size);
     } else {
         RenderTarget::bindWindow();
         drawFrame(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/RenderScale.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
@@ -27,7 +30,9 @@ class MeshRenderer;
 class TextMesh;
 
 /// Draws each frame into the window: the world as the drawing camera sees it (see
-/// `Camera::drawing`), then the interface's draw list on top, then shows it. Mesh renderers,
+/// `Camera::drawing`), then the interface's draw list on top, then shows it. A machine too slow
+/// for 60 frames a second gets the world at a lower resolution (see `RenderScale`); captures
+/// and screenshots are always drawn in full. Mesh renderers,
 /// lights and 3D texts register themselves while they run. The scene's settings give the
 /// ambient light, fog and background (see `SceneLook`).
 class RenderSystem : public Subsystem {
@@ -64,6 +69,8 @@ public:
     Environment& environment() { return environment_; }
     /// Counts of the last drawn frame.
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+    /// The fraction of the window's resolution the world is drawn at now.
+    float renderScale() const { return scale_.value(); }
 
     void add(MeshRenderer& renderer);
     void remove(MeshRenderer& renderer);
@@ -100,8 +107,14 @@ private:
     bool screenshotDone_ = false;
     std::string screenshotError_;
     bool vSyncAsked_ = true;
+    RenderScale scale_;
+    std::optional<std::chrono::steady_clock::time_point> lastRender_;
+    std::unique_ptr<RenderTarget> reduced_;
 
     void drawFrame(glm::ivec2 size);
+    /// The world seen with the window's shape, into the bound framebuffer of `size`.
+    void drawWorld(glm::ivec2 windowSize, glm::ivec2 size);
+    void drawInterface(glm::ivec2 size);
     void collect(glm::ivec2 size);
     void collectText(TextMesh& text);
     TextEntry& textEntry(TextMesh& text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -21,17 +22,23 @@ constexpr const char* vertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;         // 3 to 6, one a drawn object
+layout(location = 7) in mat3 aNormalMatrix;  // 7 to 9
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in vec3 aEmissive;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmissive;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
+    vColor = aColor;
+    vEmissive = aEmissive;
     gl_Position = uViewProj * world;
 }
 )";
@@ -40,24 +47,26 @@ constexpr const char* fragmentSource = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColor;
+flat in vec3 vEmissive;
 out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogRange;  // start, 1 / (end - start), on
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS];   // a point (w = 1), or towards the light (w = 0)
-uniform vec4 uLightDirection[MAX_LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
-uniform vec4 uLightColor[MAX_LIGHTS];      // linear colour times intensity
-uniform vec4 uLightCone[MAX_LIGHTS];       // cosines of a spot's outer and inner cone
+#if LIGHTS > 0
+uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
+uniform vec4 uLightDirection[LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
+uniform vec4 uLightColor[LIGHTS];      // linear colour times intensity
+uniform vec4 uLightCone[LIGHTS];       // cosines of a spot's outer and inner cone
+#endif
 
-// The software rasteriser of our test machines pays dearly for pow, length, normalize and
-// branches: squares, inversesqrt, a gamma of 2 and one formula for all lights keep it cheap.
+// The software rasteriser of our test machines pays dearly for pow, length, normalize, branches
+// and loops of unknown length: squares, inversesqrt, a gamma of 2, one formula for all lights
+// and a shader for each number of lights keep it cheap.
 void main() {
-    vec4 albedo = uColor;
+    vec4 albedo = vColor;
 #ifdef TEXTURED
     albedo *= texture(uTexture, vUv);
     if (albedo.a < 0.004) discard;
@@ -71,7 +80,8 @@ void main() {
     vec3 toEye = eye / max(eyeDistance, 1e-4);
     vec3 diffuseSum = uAmbient;
     vec3 specularSum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
         // A directional light is a point at infinity (w = 0) with no range (1 / range^2 = 0)
         // and a cone that lets everything through.
         vec3 d = uLightPosition[i].xyz - vWorldPos * uLightPosition[i].w;
@@ -88,9 +98,10 @@ void main() {
         diffuseSum += uLightColor[i].rgb * diffuse;
         specularSum += uLightColor[i].rgb * (s * 0.1 * diffuse);
     }
+#endif
     vec3 color = albedo.rgb * diffuseSum + specularSum;
 #endif
-    color += uEmissive;
+    color += vEmissive;
     if (uFogRange.z > 0.5) color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
     fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), albedo.a);
 }
@@ -130,20 +141,48 @@ BoundingSphere worldBounds(const DrawItem& item) {
 } // namespace
 
 bool SceneRenderer::init(bool gles, std::string& error) {
-    for (int bits = 0; bits < static_cast<int>(variants_.size()); ++bits) {
-        std::string defines = "#define MAX_LIGHTS " + std::to_string(LightPicker::maxLights) + "\n";
-        if (bits & textured) defines += "#define TEXTURED\n";
-        if (bits & unlit) defines += "#define UNLIT\n";
-        Variant& v = variants_[bits];
-        if (!v.program.build(vertexSource, defines + fragmentSource, gles, error)) return false;
-        const GlProgram& p = v.program;
-        v.u = {p.uniform("uModel"),          p.uniform("uViewProj"),       p.uniform("uNormalMatrix"),
-               p.uniform("uColor"),          p.uniform("uEmissive"),       p.uniform("uTexture"),
-               p.uniform("uAmbient"),        p.uniform("uCameraPos"),      p.uniform("uFogColor"),
-               p.uniform("uFogRange"),       p.uniform("uLightCount"),     p.uniform("uLightPosition"),
-               p.uniform("uLightDirection"), p.uniform("uLightColor"),     p.uniform("uLightCone")};
-    }
+    for (int textured = 0; textured < 2; ++textured)
+        for (int lights = -1; lights <= LightPicker::maxLights; ++lights) {
+            bool unlit = lights < 0;
+            std::string defines = "#define LIGHTS " + std::to_string(std::max(lights, 0)) + "\n";
+            if (textured) defines += "#define TEXTURED\n";
+            if (unlit) defines += "#define UNLIT\n";
+            Variant& v = variants_[variantIndex(textured != 0, unlit, std::max(lights, 0))];
+            if (!v.program.build(vertexSource, defines + fragmentSource, gles, error)) return false;
+            const GlProgram& p = v.program;
+            v.u = {p.uniform("uViewProj"),     p.uniform("uTexture"),        p.uniform("uAmbient"),
+                   p.uniform("uCameraPos"),    p.uniform("uFogColor"),       p.uniform("uFogRange"),
+                   p.uniform("uLightPosition"), p.uniform("uLightDirection"), p.uniform("uLightColor"),
+                   p.uniform("uLightCone")};
+        }
+    glGenBuffers(1, &instanceBuffer_);
     return true;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::packLights(const std::vector<LightItem>& lights) {
+    packed_.clear();
+    for (const LightItem& l : lights) {
+        glm::vec3 along = glm::length(l.direction) > 0.0f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+        float range = std::max(l.range, 0.001f);
+        PackedLight p;
+        p.color = glm::vec4(toLinear(l.color) * l.intensity, 1.0f);
+        if (l.type == LightType::Directional) {
+            p.position = glm::vec4(-along, 0.0f);
+            p.direction = glm::vec4(0.0f);
+        } else {
+            p.position = glm::vec4(l.position, 1.0f);
+            p.direction = glm::vec4(along, 1.0f / (range * range));
+        }
+        float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+        // The last quarter of a spot's cone fades out, for a soft edge; other lights pass all.
+        p.cone = l.type == LightType::Spot ? glm::vec4(std::cos(half), std::cos(half * 0.75f), 0.0f, 0.0f)
+                                           : glm::vec4(-3.0f, -2.0f, 0.0f, 0.0f);
+        packed_.push_back(p);
+    }
 }
 
 void SceneRenderer::setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj) {
@@ -159,7 +198,84 @@ void SceneRenderer::setFrameUniforms(const RenderFrame& frame, const glm::mat4& 
         GlProgram::set(v.u.fogRange, fog);
         GlProgram::set(v.u.texture, 0);
     }
-    current_ = nullptr;
+}
+
+void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<LightItem>& lights, bool join) {
+    for (const Queued& q : queue) {
+        const DrawItem& item = *q.item;
+        const Material& m = item.material;
+        LightPicker::Choice chosen{};
+        int count = m.unlit ? 0 : LightPicker::pick(lights, q.bounds, chosen);
+        Instance instance{item.world, glm::inverseTranspose(glm::mat3(item.world)),
+                          glm::vec4(toLinear(glm::vec3(m.color)), m.color.a), toLinear(m.emissive)};
+        Batch* target = nullptr;
+        // A batch is drawn where its nearest object falls in the order; a few dozen batches a
+        // frame make the backwards search cheap.
+        if (join)
+            for (auto it = batches_.rbegin(); it != batches_.rend() && !target; ++it) {
+                const Material& b = it->first->material;
+                if (it->first->mesh == item.mesh && b.texture == m.texture && b.unlit == m.unlit &&
+                    it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
+                    target = &*it;
+            }
+        if (!target) target = &batches_.emplace_back(Batch{&item, chosen, count, {}});
+        target->instances.push_back(instance);
+        ++stats_.drawn;
+    }
+}
+
+void SceneRenderer::drawBatches() {
+    uploads_.clear();
+    for (const Batch& b : batches_) uploads_.insert(uploads_.end(), b.instances.begin(), b.instances.end());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploads_.size() * sizeof(Instance)), uploads_.data(),
+                 GL_STREAM_DRAW);
+
+    const Variant* current = nullptr;
+    std::size_t first = 0;
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (const Batch& b : batches_) {
+        const Material& m = b.first->material;
+        const Variant& v = variants_[variantIndex(m.texture != nullptr, m.unlit, b.lightCount)];
+        if (current != &v) {
+            v.program.use();
+            current = &v;
+        }
+        if (m.texture) m.texture->bind(0);
+        if (!m.unlit) {
+            std::array<glm::vec4, LightPicker::maxLights> position, direction, color, cone;
+            for (int i = 0; i < b.lightCount; ++i) {
+                const PackedLight& p = packed_[b.lights[i]];
+                position[i] = p.position;
+                direction[i] = p.direction;
+                color[i] = p.color;
+                cone[i] = p.cone;
+            }
+            if (b.lightCount > 0) {
+                GlProgram::setArray(v.u.lightPosition, position.data(), b.lightCount);
+                GlProgram::setArray(v.u.lightDirection, direction.data(), b.lightCount);
+                GlProgram::setArray(v.u.lightColor, color.data(), b.lightCount);
+                GlProgram::setArray(v.u.lightCone, cone.data(), b.lightCount);
+            }
+        }
+        b.first->mesh->bind();
+        auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
+        for (int column = 0; column < 4; ++column)
+            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+        for (int column = 0; column < 3; ++column)
+            glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+        glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emissive)));
+        for (int location = 3; location <= 11; ++location) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
+        }
+        b.first->mesh->drawInstances(static_cast<int>(b.instances.size()));
+        first += b.instances.size();
+        ++stats_.batches;
+    }
 }
 
 void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
@@ -187,28 +303,9 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     }
     std::sort(solid_.begin(), solid_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
-
-    packed_.clear();
-    for (const LightItem& l : frame.lights) {
-        glm::vec3 along = glm::length(l.direction) > 0.0f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
-        float range = std::max(l.range, 0.001f);
-        PackedLight p;
-        p.color = glm::vec4(toLinear(l.color) * l.intensity, 1.0f);
-        if (l.type == LightType::Directional) {
-            p.position = glm::vec4(-along, 0.0f);
-            p.direction = glm::vec4(0.0f);
-        } else {
-            p.position = glm::vec4(l.position, 1.0f);
-            p.direction = glm::vec4(along, 1.0f / (range * range));
-        }
-        float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-        // The last quarter of a spot's cone fades out, for a soft edge; other lights pass all.
-        p.cone = l.type == LightType::Spot ? glm::vec4(std::cos(half), std::cos(half * 0.75f), 0.0f, 0.0f)
-                                           : glm::vec4(-3.0f, -2.0f, 0.0f, 0.0f);
-        packed_.push_back(p);
-    }
-
+    packLights(frame.lights);
     setFrameUniforms(frame, viewProj);
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -216,53 +313,22 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     // The view matrix mirrors z, which turns outward-facing triangles clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    for (const Queued& q : solid_) drawItem(q, frame.lights);
+    batches_.clear();
+    batch(solid_, frame.lights, true);
+    drawBatches();
 
+    // Blended objects keep their back-to-front order: one draw each.
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Queued& q : blended_) drawItem(q, frame.lights);
+    batches_.clear();
+    batch(blended_, frame.lights, false);
+    drawBatches();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-}
-
-void SceneRenderer::drawItem(const Queued& q, const std::vector<LightItem>& lights) {
-    const DrawItem& item = *q.item;
-    const Material& m = item.material;
-    const Variant& v = variants_[(m.texture ? textured : 0) | (m.unlit ? unlit : 0)];
-    if (current_ != &v) {
-        v.program.use();
-        current_ = &v;
-    }
-    GlProgram::set(v.u.model, item.world);
-    GlProgram::set(v.u.color, glm::vec4(toLinear(glm::vec3(m.color)), m.color.a));
-    GlProgram::set(v.u.emissive, toLinear(m.emissive));
-    if (m.texture) m.texture->bind(0);
-    if (!m.unlit) {
-        GlProgram::set(v.u.normalMatrix, glm::inverseTranspose(glm::mat3(item.world)));
-        LightPicker::Choice chosen{};
-        int count = LightPicker::pick(lights, q.bounds, chosen);
-        std::array<glm::vec4, LightPicker::maxLights> position, direction, color, cone;
-        for (int i = 0; i < count; ++i) {
-            const PackedLight& p = packed_[chosen[i]];
-            position[i] = p.position;
-            direction[i] = p.direction;
-            color[i] = p.color;
-            cone[i] = p.cone;
-        }
-        if (count > 0) {
-            GlProgram::setArray(v.u.lightPosition, position.data(), count);
-            GlProgram::setArray(v.u.lightDirection, direction.data(), count);
-            GlProgram::setArray(v.u.lightColor, color.data(), count);
-            GlProgram::setArray(v.u.lightCone, cone.data(), count);
-        }
-        GlProgram::set(v.u.lightCount, count);
-    }
-    item.mesh->draw();
-    ++stats_.drawn;
 }
 
 } // namespace eng

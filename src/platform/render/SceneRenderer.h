@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -16,12 +18,20 @@ namespace eng {
 /// Draws the 3D picture of a frame: per-pixel Blinn-Phong with directional, point and spot
 /// lights, an ambient term, emissive colour, distance fog and gamma-correct output. Objects out
 /// of view are skipped; solid ones are drawn front to back, blended ones back to front after them.
+/// Solid objects that share a mesh, a picture and their lights go in one instanced draw, which
+/// keeps a house of a thousand boards to a few dozen draws.
 class SceneRenderer {
 public:
     struct Stats {
-        int drawn = 0;
-        int culled = 0;
+        int drawn = 0;    ///< objects drawn
+        int culled = 0;   ///< objects out of view
+        int batches = 0;  ///< draw calls
     };
+
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Builds the shaders for the context (GLES takes the "300 es" header); false with the reason.
     bool init(bool gles, std::string& error);
@@ -30,16 +40,31 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    /// Per-object values the vertex shader reads from the instance buffer.
+    struct Instance {
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        glm::vec4 color;     // linear
+        glm::vec3 emissive;  // linear
+    };
     struct Queued {
         const DrawItem* item;
         BoundingSphere bounds;
         float distance;
     };
-    struct Uniforms {
-        int model, viewProj, normalMatrix, color, emissive, texture, ambient, cameraPos, fogColor, fogRange;
-        int lightCount, lightPosition, lightDirection, lightColor, lightCone;
+    /// Objects drawn together: same mesh, picture, shader and lights.
+    struct Batch {
+        const DrawItem* first;
+        LightPicker::Choice lights;
+        int lightCount;
+        std::vector<Instance> instances;
     };
-    /// A shader built for one kind of surface, so that no pixel pays for what its surface lacks.
+    struct Uniforms {
+        int viewProj, texture, ambient, cameraPos, fogColor, fogRange;
+        int lightPosition, lightDirection, lightColor, lightCone;
+    };
+    /// A shader built for one kind of surface and number of lights, so that no pixel pays for
+    /// what its surface lacks.
     struct Variant {
         GlProgram program;
         Uniforms u{};
@@ -48,17 +73,23 @@ private:
     struct PackedLight {
         glm::vec4 position, direction, color, cone;
     };
-    enum VariantBits { textured = 1, unlit = 2 };
-
-    std::array<Variant, 4> variants_;
-    const Variant* current_ = nullptr;
+    std::array<Variant, 2 * (LightPicker::maxLights + 2)> variants_;
+    unsigned instanceBuffer_ = 0;
     Stats stats_;
     std::vector<Queued> solid_;
     std::vector<Queued> blended_;
+    std::vector<Batch> batches_;
+    std::vector<Instance> uploads_;
     std::vector<PackedLight> packed_;
 
+    void packLights(const std::vector<LightItem>& lights);
     void setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj);
-    void drawItem(const Queued& q, const std::vector<LightItem>& lights);
+    /// Puts a queue into batches, in its order; solid objects join an earlier batch they match.
+    void batch(const std::vector<Queued>& queue, const std::vector<LightItem>& lights, bool join);
+    void drawBatches();
+    static std::size_t variantIndex(bool textured, bool unlit, int lights) {
+        return (textured ? LightPicker::maxLights + 2 : 0) + (unlit ? 0 : 1 + lights);
+    }
 };
 
 } // namespace eng
