@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,13 +39,15 @@ protected:
     }
 
     /// Runs the script (JSON Lines); ghost mode unless the script sets another, so that no
-    /// pursuer interferes. Extra arguments go to the command line ("--dt", "0.01").
+    /// pursuer interferes. Extra arguments go to the command line ("--dt", "0.01"); with
+    /// "--screenshot" the run opens a window.
     void play(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "s.jsonl";
         const auto dumpFile = dir.path() / "d.jsonl";
         testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + script);
-        std::vector<std::string> args = {"--headless", "--scene", "game", "--script", scriptFile.string(),
-                                         "--dump", dumpFile.string(), "--data-dir", (dir.path() / "data").string()};
+        std::vector<std::string> args = {"--scene", "game", "--script", scriptFile.string(), "--dump", dumpFile.string(),
+                                         "--data-dir", (dir.path() / "data").string()};
+        if (std::find(extra.begin(), extra.end(), "--screenshot") == extra.end()) args.insert(args.begin(), "--headless");
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_EQ(eng::runGame(args), 0);
         records.clear();

@@ -45,7 +45,7 @@ TEST_F(PickUp, a_tap_on_the_drop_icon_does_not_take_the_key_lying_behind_it) {
          line(1.0f, "\"click\":\"IcoDropDown\"") + dump(1.3f, "dropped", seen) + line(1.5f, "\"tap\":\"gm_keycar\"") +
          dump(1.9f, "holding", seen) +
          // the drop icon sits over the dropped key: its tap reaches the key's release too
-         line(2.0f, "\"tapScreen\":[940,590]") + line(2.0f, "\"tap\":\"gm_KeyDark\"") + dump(2.5f, "tapped", seen) +
+         line(2.0f, "\"tapScreen\":[1130,410]") + line(2.0f, "\"tap\":\"gm_KeyDark\"") + dump(2.5f, "tapped", seen) +
          line(3.0f, "\"tap\":\"gm_KeyDark\"") + dump(3.4f, "taken", seen));
     EXPECT_EQ(state("dropped")["SelectObject"], "");
     EXPECT_TRUE(active("dropped", "gm_KeyDark"));

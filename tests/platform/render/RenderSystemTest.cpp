@@ -28,6 +28,7 @@ class RenderSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineConfig config = test::fixtureConfig("render");
+        config.assetRoot = assets.path();
         config.headless = false;
         config.width = size.x;
         config.height = size.y;
@@ -55,6 +56,7 @@ protected:
 
     glm::u8vec4 centre() { return render->capture().at(size.x / 2, size.y / 2); }
 
+    testing_support::TempFolder assets;
     std::unique_ptr<Engine> engine;
     RenderSystem* render = nullptr;
 };
@@ -187,6 +189,27 @@ TEST_F(RenderSystemTest, aScreenshotThatCannotBeWrittenSaysSo) {
     engine->frame(0.02f);
     EXPECT_TRUE(render->screenshotDone());
     EXPECT_NE(render->screenshotError(), "");
+}
+
+TEST_F(RenderSystemTest, renderersWearTheTextureOfTheirAssetPath) {
+    Image stripes(1, 4);  // red over green
+    for (int y = 0; y < 4; ++y) stripes.set(0, y, y < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+    std::filesystem::create_directories(assets.path() / "textures");
+    std::string error;
+    ASSERT_TRUE(stripes.writePng(assets.path() / "textures/stripes.png", error)) << error;
+    MeshRenderer& box = component<MeshRenderer>("RedBox");
+    box.color = glm::vec4(1.0f);
+    box.texture = "textures/stripes.png";
+    Image image = render->capture();
+    EXPECT_TRUE(isRed(image.at(size.x / 2, size.y / 2 - 8)));
+    EXPECT_TRUE(isGreen(image.at(size.x / 2, size.y / 2 + 8)));
+
+    testing_support::LogCapture log;
+    box.color = glm::vec4(1, 0, 0, 1);
+    box.texture = "textures/missing.png";
+    EXPECT_TRUE(isRed(centre()));
+    EXPECT_TRUE(isRed(centre()));
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(RenderSystemTest, anUnknownMeshIsLoggedOnceAndDrawsNothing) {
