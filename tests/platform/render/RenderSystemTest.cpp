@@ -68,6 +68,21 @@ TEST_F(RenderSystemTest, aLitRedBoxAtTheScreenCentreIsRed) {
     EXPECT_EQ(image.at(3, size.y - 3), blue);  // the scene's background
 }
 
+TEST_F(RenderSystemTest, theDebugViewDrawsItsLinesOnlyWhenSwitchedOn) {
+    component<MeshRenderer>("RedBox").setEnabled(false);
+    // A line across the view, in front of the camera wherever it looks.
+    GameObject* camera = engine->find("MainCamera");
+    ASSERT_TRUE(camera);
+    glm::vec3 ahead = camera->transform().position() + camera->transform().forward() * 5.0f;
+    glm::vec3 side = camera->transform().right() * 10.0f;
+    render->addDebugSource([&](std::vector<DebugLine>& out) { out.push_back({ahead - side, ahead + side, {0, 1, 0}}); });
+    EXPECT_EQ(centre(), blue);
+    render->setDebugView(true);
+    EXPECT_TRUE(isGreen(centre()));
+    render->setDebugView(false);
+    EXPECT_EQ(centre(), blue);
+}
+
 TEST_F(RenderSystemTest, aSwitchedOffRendererLeavesTheBackground) {
     component<MeshRenderer>("RedBox").setEnabled(false);
     EXPECT_EQ(centre(), blue);
