@@ -25,9 +25,9 @@ void putPlayer(eng::GameObject& player, const glm::vec3& p) {
 }
 
 // One headless frame of a chapter with the grandpa and the granny hunting the player: both
-// are sent at him, and he steps away to another spot (untimed) whenever one comes near.
-void BM_ChapterFrameWhilePursuersHunt(benchmark::State& state, const std::string& scene, glm::vec3 spotA,
-                                      glm::vec3 spotB) {
+// are sent at him, and he steps on to the next of a few spots (untimed) whenever one comes near.
+void BM_ChapterFrameWhilePursuersHunt(benchmark::State& state, const std::string& scene,
+                                      std::vector<glm::vec3> spots) {
     eng::Log::setQuiet(true);
     eng::StaticRegistry::instance().resetAll();
     eng::EngineConfig config;
@@ -51,8 +51,8 @@ void BM_ChapterFrameWhilePursuersHunt(benchmark::State& state, const std::string
     if (eng::GameObject* dog = engine.find("DogGrandPa")) dog->setActive(false);
     const std::vector<eng::GameObject*> pursuers = engine.findAllWithTag("Bot");
     engine.frame(1.0f / 60.0f);
-    bool atA = true;
-    putPlayer(*player, spotA);
+    std::size_t spot = 0;
+    putPlayer(*player, spots[spot]);
     int hops = 0;
     for (auto _ : state) {
         HumanPaStatics::State2 = 1;
@@ -63,8 +63,8 @@ void BM_ChapterFrameWhilePursuersHunt(benchmark::State& state, const std::string
             near = near || glm::distance(player->transform().position(), bot->transform().position()) < 3.0f;
         if (near) {
             state.PauseTiming();
-            atA = !atA;
-            putPlayer(*player, atA ? spotA : spotB);
+            spot = (spot + 1) % spots.size();
+            putPlayer(*player, spots[spot]);
             VariblesGlobal::PlayerHide = 0;
             ++hops;
             state.ResumeTiming();
@@ -74,8 +74,14 @@ void BM_ChapterFrameWhilePursuersHunt(benchmark::State& state, const std::string
     eng::Log::setQuiet(false);
 }
 
-BENCHMARK_CAPTURE(BM_ChapterFrameWhilePursuersHunt, chapter_two, std::string("game2"), glm::vec3(-32, 1.0f, -36),
-                  glm::vec3(30, 1.0f, 60))
+// The hall of the house, the attic above the cell, the kitchen.
+BENCHMARK_CAPTURE(BM_ChapterFrameWhilePursuersHunt, chapter_one, std::string("game"),
+                  std::vector<glm::vec3>{{-77.9f, 1.1f, -93.0f}, {-84.3f, 4.5f, -86.0f}, {-71.0f, 1.1f, -96.5f}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+// The barn, the far bank, the yard behind the dark-key gate.
+BENCHMARK_CAPTURE(BM_ChapterFrameWhilePursuersHunt, chapter_two, std::string("game2"),
+                  std::vector<glm::vec3>{{-32.0f, 1.1f, -36.0f}, {30.0f, 1.1f, 60.0f}, {45.0f, 1.1f, -10.0f}})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

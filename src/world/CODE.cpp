@@ -33,13 +33,9 @@ void CODE::onPointerDown() {
 }
 
 void CODE::onPointerUp() {
-    if (!TapRule::InTime(*this, clickTime)) {
-        SetPressedIn(false);
-        return;
-    }
-    if (!TapRule::InReach(Player, gameObject(), kReach)) return;
+    // The button springs back on every release, also when the player has stepped away.
     SetPressedIn(false);
-    TakeObject();
+    if (TapRule::Release(*this, Player, kReach, clickTime)) TakeObject();
 }
 
 void CODE::TakeObject() {

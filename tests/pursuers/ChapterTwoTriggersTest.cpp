@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/nav/NavigationSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "pursuers/HumanPa.h"
 #include "pursuers/PursuerScene.h"
@@ -62,6 +66,18 @@ TEST_F(ChapterTwoTriggers, the_alarm_zone_calls_the_grandpa_only_while_he_stands
     putPlayer(position("AlarmZone") + glm::vec3(3.0f, 0.0f, 0.0f));
     engine.frame(kDt);
     EXPECT_EQ(HumanPa::PositionGo, position("FPSController"));
+}
+
+TEST_F(ChapterTwoTriggers, the_safe_hut_lies_outside_the_pursuers_walkable_ground) {
+    load("game2", 0);
+    auto* nav = engine.subsystem<eng::NavigationSystem>();
+    ASSERT_NE(nav, nullptr);
+    const glm::vec3 inside = position("SafeZone") - glm::vec3(0.0f, 1.0f, 0.0f);
+    auto nearest = nav->nearestPoint(inside, 5.0f);
+    ASSERT_TRUE(nearest);
+    EXPECT_GT(std::max(std::fabs(nearest->x - inside.x), std::fabs(nearest->z - inside.z)), 1.8f)
+        << "the nearest walkable point is outside the hut";
+    EXPECT_TRUE(nav->nearestPoint(position("SafeZone") + glm::vec3(0.0f, -1.0f, 4.0f), 0.5f)) << "the yard is walkable";
 }
 
 TEST_F(ChapterTwoTriggers, a_fall_from_the_bridge_puts_the_player_back_at_the_spawn_point_without_a_death) {

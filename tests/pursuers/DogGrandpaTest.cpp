@@ -7,6 +7,7 @@
 #include "pursuers/DogGrandpa.h"
 #include "pursuers/PursuerScene.h"
 #include "state/VariblesGlobal.h"
+#include "state/VariblesGlobalText.h"
 #include "world/Door.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST_F(Dog, eats_meat_lying_within_seven_metres_for_a_minute_then_the_meat_goes_
     engine.frame(kDt);
     ASSERT_EQ(dog().State, 5);
     EXPECT_FLOAT_EQ(agent().speed, 3.0f);
+    EXPECT_EQ(engine.find("infobox"), nullptr) << "the player is far away";
 
     run(10.0f);
     EXPECT_LT(glm::distance(position("DogGrandPa"), position("gm_meat")), 2.0f) << "it went to the meat";
@@ -93,11 +95,18 @@ TEST_F(Dog, eats_meat_lying_within_seven_metres_for_a_minute_then_the_meat_goes_
     EXPECT_FLOAT_EQ(agent().speed, 9.0f);
 }
 
-TEST_F(Dog, a_stun_at_the_meat_restarts_the_meal) {
+TEST_F(Dog, a_player_near_the_eating_dog_is_told_so_and_a_stun_at_the_meat_restarts_the_meal) {
     chapterTwo();
-    stage("DogGrandPa", -30.0f, -20.0f);
+    EXPECT_EQ(engine.find("infobox"), nullptr);
+    putPlayer({-30.0f, position("FPSController").y, -12.0f});
+    run(0.5f);
+    stage("DogGrandPa", -30.0f, -20.0f, 180.0f);  // looking away from him
     object("gm_meat").transform().setPosition(position("DogGrandPa") + glm::vec3(1.0f, 0.0f, 0.0f));
     engine.frame(kDt);
+    ASSERT_EQ(dog().State, 5);
+    EXPECT_NE(engine.find("infobox"), nullptr);
+    EXPECT_EQ(VariblesGlobal::infoboxText, VariblesGlobalText::Text51);
+    putPlayer({-32.0f, position("FPSController").y, -36.0f});
     run(20.0f);
     ASSERT_EQ(dog().State, 5);
     engine.sendTriggerEnter(object("DogGrandPa"), bullet());

@@ -53,9 +53,13 @@ TEST_F(ChapterOneLocks, the_keypad_takes_the_code_after_a_wrong_digit_and_the_co
     const float restX = position("Key0").x;
     engine.sendPointerDown(object("Key0"));
     EXPECT_FLOAT_EQ(position("Key0").x, restX + 0.015f) << "pressed in";
+    standAt(8.0f, 0.15f, 13.45f);  // steps out of reach before letting go
+    run(0.1f);
     engine.sendPointerUp(object("Key0"));
-    EXPECT_FLOAT_EQ(position("Key0").x, restX);
-    VariblesGlobal::CODEnumber = "";
+    EXPECT_FLOAT_EQ(position("Key0").x, restX) << "it springs back all the same";
+    EXPECT_EQ(VariblesGlobal::CODEnumber, "") << "but types nothing";
+    standAt(11.6f, 0.15f, 13.45f);
+    run(0.3f);
     for (char digit : std::string(1, wrong) + code) {
         ASSERT_EQ(VariblesGlobal::CODEnumberGenerateOpen, "CLOSE") << "accepted too early";
         const std::string key = std::string("Key") + digit;

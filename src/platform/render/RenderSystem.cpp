@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/input/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -40,7 +41,8 @@ void eraseOne(std::vector<T*>& list, T* item) {
 std::unique_ptr<RenderSystem> RenderSystem::create(Engine& engine, std::unique_ptr<Window> window, std::string& error) {
     std::unique_ptr<RenderSystem> system(new RenderSystem(engine, std::move(window)));
     bool gles = system->window_->isGles();
-    if (!system->scene_.init(gles, error) || !system->ui_.init(gles, error)) return nullptr;
+    if (!system->scene_.init(gles, error) || !system->ui_.init(gles, error) || !system->lines_.init(gles, error))
+        return nullptr;
     system->quad_ = std::make_unique<GpuMesh>(Primitives::quad());
     system->rasterizer_ = [](std::string_view text, int pixelSize) -> std::shared_ptr<const ui::Bitmap> {
         return ui::TextEngine::shared().renderToBitmap(text, pixelSize);
@@ -148,6 +150,14 @@ void RenderSystem::collectText(TextMesh& text) {
 void RenderSystem::drawWorld(glm::ivec2 windowSize, glm::ivec2 size) {
     collect(windowSize);
     scene_.draw(frame_, size);
+    if (debugView_) drawDebugLines();
+}
+
+void RenderSystem::drawDebugLines() {
+    if (!Camera::drawing(engine_.scene())) return;
+    debugLines_.clear();
+    for (const DebugSource& source : debugSources_) source(debugLines_);
+    lines_.draw(debugLines_, frame_.camera.view, frame_.camera.projection);
 }
 
 void RenderSystem::drawInterface(glm::ivec2 size) {
@@ -181,6 +191,7 @@ void RenderSystem::requestScreenshot(std::string pngPath) {
 }
 
 void RenderSystem::render(Engine& engine) {
+    if (const auto* input = engine.service<VirtualInput>(); input && input->wasPressed("F3")) debugView_ = !debugView_;
     bool wantVSync = engine.time().vSync;
     if (wantVSync != vSyncAsked_) {
         vSyncAsked_ = wantVSync;

@@ -11,6 +11,7 @@
 
 #include "platform/core/Subsystem.h"
 #include "platform/render/Image.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderScale.h"
@@ -72,6 +73,13 @@ public:
     /// The fraction of the window's resolution the world is drawn at now.
     float renderScale() const { return scale_.value(); }
 
+    /// Fills in lines of the debug view (colliders, the navigation mesh ...).
+    using DebugSource = std::function<void(std::vector<DebugLine>&)>;
+    void addDebugSource(DebugSource source) { debugSources_.push_back(std::move(source)); }
+    /// The debug view draws the sources' lines over the world; F3 switches it.
+    void setDebugView(bool on) { debugView_ = on; }
+    bool debugView() const { return debugView_; }
+
     void add(MeshRenderer& renderer);
     void remove(MeshRenderer& renderer);
     void add(Light& light);
@@ -93,6 +101,10 @@ private:
     std::unique_ptr<Window> window_;
     SceneRenderer scene_;
     UiRenderer ui_;
+    LineRenderer lines_;
+    std::vector<DebugSource> debugSources_;
+    std::vector<DebugLine> debugLines_;
+    bool debugView_ = false;
     MeshLibrary meshes_;
     TextureCache textures_;
     std::unique_ptr<GpuMesh> quad_;
@@ -115,6 +127,7 @@ private:
     /// The world seen with the window's shape, into the bound framebuffer of `size`.
     void drawWorld(glm::ivec2 windowSize, glm::ivec2 size);
     void drawInterface(glm::ivec2 size);
+    void drawDebugLines();
     void collect(glm::ivec2 size);
     void collectText(TextMesh& text);
     TextEntry& textEntry(TextMesh& text);

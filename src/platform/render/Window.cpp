@@ -69,6 +69,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     std::string reasons;
     for (const ContextFlavour& f : flavours) {
+        if (options.gles && !f.gles) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, f.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, f.major);

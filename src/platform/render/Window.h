@@ -22,6 +22,8 @@ public:
         /// Accept SDL's offscreen and dummy video drivers, which SDL falls back to when there is
         /// no display. Windowed play refuses them so that it can say "no display".
         bool allowOffscreen = false;
+        /// Only OpenGL ES 3.0, the context phones have.
+        bool gles = false;
     };
 
     /// Opens a window and its context; null with the reason in `error` when there is no display

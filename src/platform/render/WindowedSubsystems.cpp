@@ -5,6 +5,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerPicker.h"
 #include "platform/input/VirtualInput.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ScreenCapture.h"
@@ -48,6 +49,13 @@ bool installWindowedSubsystems(Engine& engine, std::string& error) {
     engine.addSubsystem(std::make_unique<PointerPicker>(*input, physicsRay(engine)));
     if (render) {
         RenderSystem& system = engine.addSubsystem(std::move(render));
+        // Physics and navigation are set up after us: look them up when the view is drawn.
+        system.addDebugSource([&engine](std::vector<DebugLine>& out) {
+            if (auto* physics = engine.subsystem<PhysicsSystem>()) physics->debugLines(out);
+        });
+        system.addDebugSource([&engine](std::vector<DebugLine>& out) {
+            if (auto* nav = engine.subsystem<NavigationSystem>()) nav->debugLines(out);
+        });
         engine.addService<IScreenCapture>(std::make_unique<ScreenCapture>(system));
     }
     return true;

@@ -28,6 +28,7 @@ class RenderSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EngineConfig config = test::fixtureConfig("render");
+        config.assetRoot = assets.path();
         config.headless = false;
         config.width = size.x;
         config.height = size.y;
@@ -55,6 +56,7 @@ protected:
 
     glm::u8vec4 centre() { return render->capture().at(size.x / 2, size.y / 2); }
 
+    testing_support::TempFolder assets;
     std::unique_ptr<Engine> engine;
     RenderSystem* render = nullptr;
 };
@@ -64,6 +66,21 @@ TEST_F(RenderSystemTest, aLitRedBoxAtTheScreenCentreIsRed) {
     ASSERT_EQ(image.width, size.x);
     EXPECT_TRUE(isRed(image.at(size.x / 2, size.y / 2 - 5)));
     EXPECT_EQ(image.at(3, size.y - 3), blue);  // the scene's background
+}
+
+TEST_F(RenderSystemTest, theDebugViewDrawsItsLinesOnlyWhenSwitchedOn) {
+    component<MeshRenderer>("RedBox").setEnabled(false);
+    // A line across the view, in front of the camera wherever it looks.
+    GameObject* camera = engine->find("MainCamera");
+    ASSERT_TRUE(camera);
+    glm::vec3 ahead = camera->transform().position() + camera->transform().forward() * 5.0f;
+    glm::vec3 side = camera->transform().right() * 10.0f;
+    render->addDebugSource([&](std::vector<DebugLine>& out) { out.push_back({ahead - side, ahead + side, {0, 1, 0}}); });
+    EXPECT_EQ(centre(), blue);
+    render->setDebugView(true);
+    EXPECT_TRUE(isGreen(centre()));
+    render->setDebugView(false);
+    EXPECT_EQ(centre(), blue);
 }
 
 TEST_F(RenderSystemTest, aSwitchedOffRendererLeavesTheBackground) {
@@ -187,6 +204,27 @@ TEST_F(RenderSystemTest, aScreenshotThatCannotBeWrittenSaysSo) {
     engine->frame(0.02f);
     EXPECT_TRUE(render->screenshotDone());
     EXPECT_NE(render->screenshotError(), "");
+}
+
+TEST_F(RenderSystemTest, renderersWearTheTextureOfTheirAssetPath) {
+    Image stripes(1, 4);  // red over green
+    for (int y = 0; y < 4; ++y) stripes.set(0, y, y < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+    std::filesystem::create_directories(assets.path() / "textures");
+    std::string error;
+    ASSERT_TRUE(stripes.writePng(assets.path() / "textures/stripes.png", error)) << error;
+    MeshRenderer& box = component<MeshRenderer>("RedBox");
+    box.color = glm::vec4(1.0f);
+    box.texture = "textures/stripes.png";
+    Image image = render->capture();
+    EXPECT_TRUE(isRed(image.at(size.x / 2, size.y / 2 - 8)));
+    EXPECT_TRUE(isGreen(image.at(size.x / 2, size.y / 2 + 8)));
+
+    testing_support::LogCapture log;
+    box.color = glm::vec4(1, 0, 0, 1);
+    box.texture = "textures/missing.png";
+    EXPECT_TRUE(isRed(centre()));
+    EXPECT_TRUE(isRed(centre()));
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(RenderSystemTest, anUnknownMeshIsLoggedOnceAndDrawsNothing) {

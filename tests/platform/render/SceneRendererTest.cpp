@@ -6,6 +6,8 @@
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Texture.h"
+#include "platform/render/UiRenderer.h"
 #include "platform/render/ViewMath.h"
 
 namespace eng {
@@ -185,11 +187,82 @@ TEST_F(SceneRendererTest, halfTransparentSurfacesBlendWithWhatLiesBehind) {
     EXPECT_GT(c.g, 100);
 }
 
+TEST_F(SceneRendererTest, texturedSurfacesShowTheirPictureUpright) {
+    Image picture(1, 4);  // red over green
+    for (int y = 0; y < 4; ++y) picture.set(0, y, y < 2 ? glm::u8vec4(255, 0, 0, 255) : glm::u8vec4(0, 255, 0, 255));
+    Texture texture;
+    texture.upload(picture, Texture::Format::Color);
+    GpuMesh quad(Primitives::quad());
+    DrawItem item;
+    item.mesh = &quad;
+    item.material.texture = &texture;
+    item.material.unlit = true;
+    item.world = glm::scale(glm::mat4(1.0f), glm::vec3(4.0f));
+    frame.items.push_back(item);
+    Image image = render();
+    EXPECT_EQ(image.at(size.x / 2, size.y / 2 - 30), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(image.at(size.x / 2, size.y / 2 + 30), glm::u8vec4(0, 255, 0, 255));
+}
+
+TEST_F(SceneRendererTest, objectsSharingMeshAndLightsAreDrawnTogetherInTheirOwnColours) {
+    frame.environment.ambient = glm::vec3(1.0f);
+    for (int i = 0; i < 20; ++i) frame.items.push_back(boxAt({-2.0f + 0.2f * i, -1.5f, 2.0f}, {0, 0, 1, 1}, 0.1f));
+    frame.items.push_back(boxAt({-1, 0, 0}, {1, 0, 0, 1}));
+    frame.items.push_back(boxAt({1, 0, 0}, {0, 1, 0, 1}));
+    Image image = render();
+    EXPECT_EQ(renderer.stats().drawn, 22);
+    EXPECT_EQ(renderer.stats().batches, 1);
+    EXPECT_EQ(image.at(size.x / 2 - 20, size.y / 2), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(image.at(size.x / 2 + 20, size.y / 2), glm::u8vec4(0, 255, 0, 255));
+}
+
 TEST_F(SceneRendererTest, objectsOutOfViewAreNotDrawn) {
     frame.items = {boxAt({0, 0, 0}, {1, 0, 0, 1}), boxAt({0, 0, -20}, {1, 0, 0, 1}), boxAt({50, 0, 0}, {1, 0, 0, 1})};
     render();
     EXPECT_EQ(renderer.stats().drawn, 1);
     EXPECT_EQ(renderer.stats().culled, 2);
+}
+
+} // namespace
+} // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(SceneRendererOnGles, theSameShadersBuildAndDrawOnOpenGlEs) {
+    Window::Options options;
+    options.width = 64;
+    options.height = 64;
+    options.hidden = true;
+    options.allowOffscreen = true;
+    options.gles = true;
+    std::string error;
+    std::unique_ptr<Window> window = Window::open(options, error);
+    if (!window) GTEST_SKIP() << "no GLES context: " << error;
+    ASSERT_TRUE(window->isGles()) << window->glVersion();
+    SceneRenderer renderer;
+    ASSERT_TRUE(renderer.init(true, error)) << error;
+    UiRenderer ui;
+    ASSERT_TRUE(ui.init(true, error)) << error;
+    RenderTarget target({64, 64});
+    GpuMesh box(Primitives::box());
+    RenderFrame frame;
+    frame.camera.view = ViewMath::view({0, 0, -3}, glm::quat(1, 0, 0, 0));
+    frame.camera.projection = ViewMath::projection(60.0f, 1.0f, 0.1f, 10.0f);
+    frame.camera.position = {0, 0, -3};
+    DrawItem item;
+    item.mesh = &box;
+    item.material.color = {1, 0, 0, 1};
+    frame.items.push_back(item);
+    LightItem sun;
+    sun.type = LightType::Directional;
+    sun.direction = {0, 0, 1};
+    frame.lights.push_back(sun);
+    target.bind();
+    renderer.draw(frame, {64, 64});
+    glm::u8vec4 c = target.read().at(32, 32);
+    EXPECT_GT(c.r, 200);
+    EXPECT_LT(c.g, c.r / 2);  // a highlight, but red
 }
 
 } // namespace
