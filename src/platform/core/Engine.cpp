@@ -165,19 +165,21 @@ void Engine::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
     activateTree(o);
 }
 
-GameObject* Engine::instantiate(const std::string& resourcePath, GameObject* parent) {
+std::unique_ptr<GameObject> Engine::buildCopy(const std::string& resourcePath) {
     std::string error;
     const nlohmann::json* t = resources_.templateJson(resourcePath, error);
-    if (!t) {
-        Log::error("template '" + resourcePath + "' not copied: " + error);
-        return nullptr;
+    std::unique_ptr<GameObject> root;
+    if (t) {
+        SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
+        root = builder.buildTemplate(*t, error);
     }
-    SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
-    std::unique_ptr<GameObject> root = builder.buildTemplate(*t, error);
-    if (!root) {
-        Log::error("template '" + resourcePath + "' not copied: " + error);
-        return nullptr;
-    }
+    if (!root) Log::error("template '" + resourcePath + "' not copied: " + error);
+    return root;
+}
+
+GameObject* Engine::instantiate(const std::string& resourcePath, GameObject* parent) {
+    std::unique_ptr<GameObject> root = buildCopy(resourcePath);
+    if (!root) return nullptr;
     GameObject* ref = root.get();
     attach(std::move(root), parent);
     return ref;
@@ -185,18 +187,8 @@ GameObject* Engine::instantiate(const std::string& resourcePath, GameObject* par
 
 GameObject* Engine::instantiate(const std::string& resourcePath, const glm::vec3& position, const glm::quat& rotation,
                                 GameObject* parent) {
-    std::string error;
-    const nlohmann::json* t = resources_.templateJson(resourcePath, error);
-    if (!t) {
-        Log::error("template '" + resourcePath + "' not copied: " + error);
-        return nullptr;
-    }
-    SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
-    std::unique_ptr<GameObject> root = builder.buildTemplate(*t, error);
-    if (!root) {
-        Log::error("template '" + resourcePath + "' not copied: " + error);
-        return nullptr;
-    }
+    std::unique_ptr<GameObject> root = buildCopy(resourcePath);
+    if (!root) return nullptr;
     GameObject* ref = root.get();
     // Placed before it wakes, so that its components see where they are.
     ref->parent_ = parent;

@@ -195,6 +195,7 @@ private:
     void flushDestroys();
     void unloadScene();
     void attach(std::unique_ptr<GameObject> object, GameObject* parent);
+    std::unique_ptr<GameObject> buildCopy(const std::string& resourcePath);
 };
 
 } // namespace eng
