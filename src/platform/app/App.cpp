@@ -104,7 +104,7 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
 
 } // namespace
 
-int runGame(const std::vector<std::string>& args) {
+int runGame(const std::vector<std::string>& args, const std::string& program) {
     CommandLine cl;
     std::string error;
     if (!CommandLine::parse(args, cl, error)) {
@@ -125,8 +125,8 @@ int runGame(const std::vector<std::string>& args) {
     Engine engine(configFor(cl));
     if (!EngineModules::installAll(engine, error)) {
         if (!cl.headless)
-            return fail("no window can be opened (" + error +
-                        "); to play without a display run: game --headless --scene game --seconds 10");
+            return fail("no window can be opened (" + error + "); to play without a display run: " + program +
+                        " --headless --scene game --seconds 10");
         return fail(error);
     }
 

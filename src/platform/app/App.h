@@ -7,6 +7,7 @@ namespace eng {
 
 /// Runs the game from its command line: a window, or a headless scenario run.
 /// Returns the process exit code.
-int runGame(const std::vector<std::string>& args);
+/// `program` is how the player started it, for the hints it prints.
+int runGame(const std::vector<std::string>& args, const std::string& program = "game");
 
 } // namespace eng
