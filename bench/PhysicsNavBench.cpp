@@ -47,6 +47,35 @@ void BM_NavMeshBakeHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_NavMeshBakeHouse)->Unit(benchmark::kMillisecond);
 
+// The same bake for the real chapter scenes, with everything the game installs.
+void BM_NavMeshBakeChapter(benchmark::State& state, const char* scene) {
+    eng::EngineConfig config;
+    config.resourceRoot = GAME_SOURCE_DIR;
+    config.assetRoot = GAME_ASSET_DIR;
+    config.seed = 1;
+    eng::Engine engine(config);
+    eng::NavigationSystem& nav = eng::installNavigation(engine);
+    eng::installPhysics(engine);
+    eng::Log::setQuiet(true);
+    bool loaded = engine.loadSceneNow(scene);
+    eng::Log::setQuiet(false);
+    if (!loaded) {
+        state.SkipWithError("the chapter scene did not load");
+        return;
+    }
+    eng::NavGeometry geometry = eng::collectNavGeometry(engine.scene());
+    std::string error;
+    int polygons = 0;
+    for (auto _ : state) {
+        auto mesh = eng::NavMeshBuilder::build(geometry, nav.settings(), error);
+        if (!mesh) state.SkipWithError(error.c_str());
+        polygons = mesh ? mesh->polygonCount() : 0;
+    }
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK_CAPTURE(BM_NavMeshBakeChapter, game, "game")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NavMeshBakeChapter, game2, "game2")->Unit(benchmark::kMillisecond);
+
 // One physics step and one crowd update with the player walking and three pursuers
 // chasing targets over the house (target: under 0.2 ms).
 void BM_PhysicsAndCrowdStep(benchmark::State& state) {
