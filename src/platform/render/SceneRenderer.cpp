@@ -59,7 +59,7 @@ uniform vec3 uFogRange;  // start, 1 / (end - start), on
 uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
 uniform vec4 uLightDirection[LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
 uniform vec4 uLightColor[LIGHTS];      // linear colour times intensity
-uniform vec4 uLightCone[LIGHTS];       // cosines of a spot's outer and inner cone
+uniform vec4 uLightCone[LIGHTS];       // x, y: the spot's edge as scale and offset of the cosine
 #endif
 
 // The software rasteriser of our test machines pays dearly for pow, length, normalize, branches
@@ -90,7 +90,8 @@ void main() {
         float x2 = d2 * uLightDirection[i].w;
         float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
         float attenuation = window * window / (1.0 + 8.0 * x2);
-        attenuation *= smoothstep(uLightCone[i].x, uLightCone[i].y, dot(-l, uLightDirection[i].xyz));
+        float edge = clamp(dot(-l, uLightDirection[i].xyz) * uLightCone[i].x + uLightCone[i].y, 0.0, 1.0);
+        attenuation *= edge * edge * (3.0 - 2.0 * edge);
         float diffuse = max(dot(n, l), 0.0) * attenuation;
         vec3 h = l + toEye;
         float s = max(dot(n, h), 0.0) * inversesqrt(max(dot(h, h), 1e-8));
@@ -178,9 +179,14 @@ void SceneRenderer::packLights(const std::vector<LightItem>& lights) {
             p.direction = glm::vec4(along, 1.0f / (range * range));
         }
         float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
-        // The last quarter of a spot's cone fades out, for a soft edge; other lights pass all.
-        p.cone = l.type == LightType::Spot ? glm::vec4(std::cos(half), std::cos(half * 0.75f), 0.0f, 0.0f)
-                                           : glm::vec4(-3.0f, -2.0f, 0.0f, 0.0f);
+        // The last quarter of a spot's cone fades out, for a soft edge; other lights pass all. The
+        // fade's division is done here once instead of in every pixel.
+        p.cone = glm::vec4(0.0f, 1.0f, 0.0f, 0.0f);
+        if (l.type == LightType::Spot) {
+            float outer = std::cos(half), inner = std::cos(half * 0.75f);
+            float scale = 1.0f / (inner - outer);
+            p.cone = glm::vec4(scale, -outer * scale, 0.0f, 0.0f);
+        }
         packed_.push_back(p);
     }
 }
