@@ -107,7 +107,8 @@ std::unique_ptr<GameObject> SceneBuilder::buildObject(const json& j, GameObject*
         object = buildObject(*t, parent, scene, parentPath, true);
         templateChain_.pop_back();
         file_ = savedFile;
-        path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+        const std::string& own = name.empty() ? object->name() : name;  // the copy's name wins in messages
+        path = parentPath.empty() ? own : parentPath + "/" + own;
         applyObject(*object, j, path, true);
     } else {
         if (name.empty()) fail(file_ + ": under '" + parentPath + "': an object needs a \"name\"");
