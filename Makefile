@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DGAME_WERROR=ON,)
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench deps build format clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +23,11 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target game_bench
 	@build/release/game_bench
+
+format:
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target scenefmt
+	@build/release/scenefmt --write scenes
 
 clean:
 	rm -rf build
