@@ -9,7 +9,7 @@
 
 #include "platform/core/Subsystem.h"
 #include "platform/nav/NavSettings.h"
-#include "platform/physics/DebugLine.h"
+#include "platform/core/DebugLine.h"
 
 namespace eng {
 

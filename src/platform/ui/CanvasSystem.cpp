@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/services/IAdverts.h"
@@ -117,10 +116,8 @@ void CanvasSystem::drawWidgets(TextEngine& text) {
     }
 }
 
-} // namespace eng::ui
+CanvasSystem& installInterface(Engine& engine) {
+    return engine.addSubsystem(std::make_unique<CanvasSystem>(engine));
+}
 
-// After the parts that fill VirtualInput (window input, order below 60), before audio.
-ENG_REGISTER_MODULE(ui, 60, [](eng::Engine& engine, std::string&) {
-    engine.addSubsystem(std::make_unique<eng::ui::CanvasSystem>(engine));
-    return true;
-})
+} // namespace eng::ui

@@ -1,4 +1,4 @@
-#include "platform/input/InputSystem.h"
+#include "platform/app/InputSystem.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/input/PointerPicker.h"
+#include "platform/render/PointerPicker.h"
 
 #include <gtest/gtest.h>
 
