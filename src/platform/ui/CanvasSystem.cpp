@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/app/InputSystem.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PointerPicker.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/PointerPicker.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/AdvertsClock.h"
 #include "platform/ui/CanvasSystem.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
-#include "platform/app/InputSystem.h"
-#include "platform/render/PointerPicker.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PointerPicker.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/IScreenCapture.h"
 #include "platform/render/RenderSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/app/InputSystem.h"
+#include "platform/input/InputSystem.h"
 
 #include <algorithm>
 #include <cmath>

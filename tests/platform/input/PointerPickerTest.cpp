@@ -1,4 +1,4 @@
-#include "platform/render/PointerPicker.h"
+#include "platform/input/PointerPicker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/PointerPicker.h"
+#include "platform/input/PointerPicker.h"
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
