@@ -37,6 +37,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Shows or hides the object and, with it, its children.
     void setActive(bool active);
+    /// Marked as never moving, hiding or going away, it and its subtree (scene key "static");
+    /// see `StaticPieces` for what is merged.
+    bool isStatic() const { return static_; }
+    void setStatic(bool isStatic) { static_ = isStatic; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -108,6 +112,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool static_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -13,7 +13,7 @@ using nlohmann::json;
 
 namespace {
 const std::set<std::string> kObjectKeys = {"name", "tag",      "active",   "position", "rotation", "scale",
-                                           "components", "children", "template", "fields"};
+                                           "components", "children", "template", "fields", "static"};
 
 [[noreturn]] void fail(const std::string& msg) { throw SceneError{msg}; }
 
@@ -118,6 +118,10 @@ void SceneBuilder::applyObject(GameObject& o, const json& j, const std::string& 
         o.activeSelf_ = j["active"].get<bool>();
     }
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    if (j.contains("static")) {
+        if (!j["static"].is_boolean()) fail(where + ": \"static\" must be true or false");
+        o.static_ = j["static"].get<bool>();
+    }
     if (j.contains("position")) o.transform_.localPosition = readVec3(j["position"], "position", where);
     if (j.contains("rotation"))
         o.transform_.localRotation = Transform::fromEuler(readVec3(j["rotation"], "rotation", where));
