@@ -15,8 +15,10 @@ namespace eng {
 
 namespace {
 
-// Merged meshes are cut into cells of this size (metres along x and z).
-constexpr float kCell = 8.0f;
+// Merged meshes are cut into cells of this size (metres along x and z). Pieces that share their
+// lights already lie together, about a room; the cells keep a wide lawn or wood from becoming one
+// mesh that is never culled. Finer cells cost draws: the house has some 280 sets of lights.
+constexpr float kCell = 32.0f;
 
 // The same conversion as the renderer's: a gamma of 2.
 glm::vec3 toLinear(glm::vec3 c) {

@@ -17,8 +17,8 @@ class MeshRenderer;
 class Texture;
 
 /// The static pieces' meshes (see `StaticPieces`) merged at load into one mesh per picture, set
-/// of lights and grid cell, their colours kept per vertex: a house of two thousand boards draws
-/// in a few dozen calls and is still culled cell by cell. Each piece keeps the lights it would
+/// of lights and grid cell, their colours kept per vertex: two thousand boards cost the frame what
+/// their few hundred meshes do, and are still culled mesh by mesh. Each piece keeps the lights it would
 /// have been given alone; a light that appears, moves or changes later is picked afresh for
 /// the cells it reaches. A piece switched off leaves its mesh, which is built again without it.
 class StaticMeshBatch {
