@@ -38,6 +38,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Shows or hides the object and, with it, its children.
     void setActive(bool active);
+    /// Marked as never moving, hiding or going away, it and its subtree (scene key "static");
+    /// see `StaticPieces` for what is merged.
+    bool isStatic() const { return static_; }
+    void setStatic(bool isStatic) { static_ = isStatic; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -112,6 +116,7 @@ private:
     bool indexed_ = false;      // in its scene's name and tag index
     std::size_t nameSlot_ = 0;  // its place in the index's list for its name
     std::size_t tagSlot_ = 0;   // and for its tag
+    bool static_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -13,7 +13,8 @@ using nlohmann::json;
 
 namespace {
 const std::set<std::string> kObjectKeys = {"name",       "tag",      "active",   "position", "rotation", "scale",
-                                           "components", "children", "template", "extends",  "fields",   "overrides"};
+                                           "components", "children", "template", "extends",  "fields",   "overrides",
+                                           "static"};
 // What an override of a descendant object may set: its own values and additions, never its template.
 const std::set<std::string> kOverrideKeys = {"name",  "tag",        "active",  "position",
                                              "rotation", "scale", "components", "children"};
@@ -142,6 +143,10 @@ void SceneBuilder::applyObject(GameObject& o, const json& j, const std::string& 
         o.activeSelf_ = j["active"].get<bool>();
     }
     o.activeInHierarchy_ = o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+    if (j.contains("static")) {
+        if (!j["static"].is_boolean()) fail(where + ": \"static\" must be true or false");
+        o.static_ = j["static"].get<bool>();
+    }
     if (j.contains("position")) o.transform_.localPosition = readVec3(j["position"], "position", where);
     if (j.contains("rotation"))
         o.transform_.localRotation = Transform::fromEuler(readVec3(j["rotation"], "rotation", where));
