@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "state/VariblesGlobal.h"
+#include "support/Require.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -65,16 +66,10 @@ protected:
         return condition();
     }
 
-    eng::GameObject& object(const std::string& name) {
-        eng::GameObject* o = engine.scene().findIncludingInactive(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
+    eng::GameObject& object(const std::string& name) { return require(engine, name); }
     template <class T>
     T& script(const std::string& name) {
-        T* s = object(name).getComponent<T>();
-        if (!s) ADD_FAILURE() << name << " has no such script";
-        return *s;
+        return require<T>(object(name), "such script");
     }
     eng::GameObject& player() { return object("FPSController"); }
     glm::vec3 position(const std::string& name) { return object(name).transform().position(); }
