@@ -19,12 +19,10 @@ namespace test {
 /// A chapter scene of the game ("game", "game2") in a whole headless engine, with the shared
 /// state as at program start, for scenario tests of the pursuers and the doors.
 class ChapterScene : public ::testing::Test {
-protected:
+public:
     static constexpr float kDt = 0.02f;
 
-    testing_support::TempFolder data;
-    eng::Engine engine{config(data.path())};
-
+    /// A headless engine on the game's resources, seeded, keeping its files in `dataDir`.
     static eng::EngineConfig config(const std::filesystem::path& dataDir) {
         eng::EngineConfig c;
         c.headless = true;
@@ -34,6 +32,10 @@ protected:
         c.seed = 4321;
         return c;
     }
+
+protected:
+    testing_support::TempFolder data;
+    eng::Engine engine{config(data.path())};
 
     void SetUp() override {
         eng::Log::setQuiet(true);
