@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "pursuers/PursuerScene.h"
-#include "support/StaticsSnapshot.h"
 #include "state/VariblesGlobal.h"
+#include "support/StaticsSnapshot.h"
 
 namespace {
 
