@@ -54,7 +54,12 @@ void GameObject::refreshActive(bool parentActive) {
             }
         }
     }
-    for (auto& child : children_) child->refreshActive(activeInHierarchy_);
+    // Over a copy: a child's hook may move it (or a sibling) to another parent.
+    std::vector<GameObject*> children;
+    children.reserve(children_.size());
+    for (auto& child : children_) children.push_back(child.get());
+    for (GameObject* child : children)
+        if (child->parent_ == this) child->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
