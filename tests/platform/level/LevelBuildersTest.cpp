@@ -244,7 +244,7 @@ TEST(LevelBuilder, builds_its_pieces_as_static_boxes_in_a_loaded_scene) {
         }
         if (child->name() == "board") ++boards;
     }
-    EXPECT_EQ(walls, 5);
+    EXPECT_EQ(walls, 6);
     EXPECT_EQ(panes, 1);
     EXPECT_EQ(boards, 4);
     // The solid pieces stand where the scene puts the room: a ray at the wall beside the
