@@ -44,14 +44,14 @@ public:
     std::vector<LevelPiece> pieces() const override;
 };
 
-/// A board fence from "from" to "to" ([x, z]): a post every "spacing" metres or a little more
-/// (none at the far end, where the next run starts), panels between them in the repeating
-/// "heights" and "colors", two rails on one side, and one solid, undrawn collider along it.
-/// Scene fields: "from", "to", "height", "spacing", "heights", "colors", "postColor", "railColor".
+/// Board fences along straight runs, each [x0, z0, x1, z1] from one end to the other: a post every
+/// "spacing" metres or a little more (none at the far end, where the next run starts), panels
+/// between them in the repeating "heights" and "colors", two rails on one side, and one solid,
+/// undrawn collider along the run. Scene fields: "runs", "height", "spacing", "heights", "colors",
+/// "postColor", "railColor".
 class Fence : public LevelBuilder {
 public:
-    glm::vec2 from{0.0f};
-    glm::vec2 to{1.0f, 0.0f};
+    std::vector<glm::vec4> runs;
     float height = 1.8f;
     float spacing = 2.4f;
     std::vector<float> heights{1.8f};

@@ -207,6 +207,22 @@ TEST(Slab, leaves_out_its_holes_in_strips) {
     EXPECT_NEAR(area, 96.0f, 1e-3f);
 }
 
+TEST(Fence, puts_a_post_at_every_bay_but_the_far_end_and_one_solid_along_each_run) {
+    eng::Fence f;
+    f.runs = {{0, 0, 0, 10}, {0, 10, 5, 10}};
+    f.spacing = 2.4f;
+    auto pieces = f.pieces();
+    auto posts = only(pieces, "post");
+    ASSERT_EQ(posts.size(), 4u + 2u) << "10 m in four bays of 2.5 m, 5 m in two";
+    EXPECT_NEAR(posts[1].centre.z - posts[0].centre.z, 2.5f, 1e-4f);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_LT(posts[i].centre.z, 9.0f) << "none at the first run's far end";
+    auto solids = only(pieces, "fence");
+    ASSERT_EQ(solids.size(), 2u);
+    EXPECT_TRUE(solids[0].solid && !solids[0].visible);
+    EXPECT_NEAR(solids[0].size.z, 10.0f, 1e-4f);
+    EXPECT_NEAR(solids[1].size.x, 5.0f, 1e-4f);
+}
+
 TEST(Trees, scatter_the_same_way_for_the_same_seed_and_keep_the_clearing_free) {
     eng::Trees a, b, c;
     for (eng::Trees* t : {&a, &b, &c}) {
