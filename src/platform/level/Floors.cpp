@@ -7,14 +7,6 @@
 
 namespace eng {
 
-namespace {
-std::string readAxis(std::string& out, const nlohmann::json& j) {
-    if (!j.is_string() || (j != "x" && j != "z")) return "expected \"x\" or \"z\", got " + j.dump();
-    out = j.get<std::string>();
-    return {};
-}
-} // namespace
-
 std::vector<LevelPiece> BoardFloor::pieces() const {
     std::vector<LevelPiece> out;
     const bool alongZ = along == "z";
@@ -79,24 +71,6 @@ std::vector<LevelPiece> Slab::pieces() const {
     return out;
 }
 
-std::vector<LevelPiece> Gable::pieces() const {
-    std::vector<LevelPiece> out;
-    if (steps < 1) return out;
-    const float strip = height / static_cast<float>(steps);
-    const float shrink = steps > 1 ? (width - top) / static_cast<float>(steps - 1) : 0.0f;
-    for (int i = 0; i < steps; ++i) {
-        LevelPiece p;
-        p.role = "gable";
-        float w = width - shrink * static_cast<float>(i);
-        p.centre = {0.0f, strip * (static_cast<float>(i) + 0.5f), 0.0f};
-        // A centimetre of overlap, so that no light shows between the strips.
-        p.size = along == "z" ? glm::vec3(thickness, strip + 0.01f, w) : glm::vec3(w, strip + 0.01f, thickness);
-        p.color = color;
-        out.push_back(p);
-    }
-    return out;
-}
-
 std::vector<LevelPiece> Tiles::pieces() const {
     std::vector<LevelPiece> out;
     if (count.size() != 2 || colors.empty()) return out;
@@ -125,7 +99,7 @@ ENG_REGISTER_COMPONENT(
                                 }
                                 return std::string();
                             }),
-    customField<BoardFloor>("along", "\"x\" or \"z\"", [](BoardFloor& f, const nlohmann::json& j) { return readAxis(f.along, j); }),
+    customField<BoardFloor>("along", "\"x\" or \"z\"", [](BoardFloor& f, const nlohmann::json& j) { return level::readAxis(f.along, j); }),
     field("pitch", &BoardFloor::pitch), field("gap", &BoardFloor::gap), field("thickness", &BoardFloor::thickness),
     customField<BoardFloor>("colors", "list of colours", [](BoardFloor& f, const nlohmann::json& j) { return level::readColors(j, f.colors); }),
     customField<BoardFloor>("holes", "list of rectangles", [](BoardFloor& f, const nlohmann::json& j) { return level::readRects(j, f.holes); }))
@@ -139,10 +113,6 @@ ENG_REGISTER_COMPONENT(
         return level::readColor(j, s.color);
     }),
     field("solid", &Slab::solid))
-
-ENG_REGISTER_COMPONENT(Gable, field("width", &Gable::width), field("top", &Gable::top), field("height", &Gable::height),
-                       field("steps", &Gable::steps), field("thickness", &Gable::thickness), field("color", &Gable::color),
-                       customField<Gable>("along", "\"x\" or \"z\"", [](Gable& g, const nlohmann::json& j) { return readAxis(g.along, j); }))
 
 ENG_REGISTER_COMPONENT(Tiles, field("count", &Tiles::count), field("size", &Tiles::size), field("overlap", &Tiles::overlap),
                        field("thickness", &Tiles::thickness),

@@ -50,6 +50,12 @@ namespace level {
 
 std::string readColor(const nlohmann::json& j, glm::vec4& out) { return detail::readValue(j, out); }
 
+std::string readAxis(std::string& out, const nlohmann::json& j) {
+    if (!j.is_string() || (j != "x" && j != "z")) return "expected \"x\" or \"z\", got " + j.dump();
+    out = j.get<std::string>();
+    return {};
+}
+
 std::string readColors(const nlohmann::json& j, std::vector<glm::vec4>& out) {
     if (!j.is_array() || j.empty()) return "expected a list of colours, got " + j.dump();
     out.clear();

@@ -41,6 +41,8 @@ public:
 namespace level {
 /// A colour read from [r,g,b] or [r,g,b,a].
 std::string readColor(const nlohmann::json& j, glm::vec4& out);
+/// An axis name, "x" or "z".
+std::string readAxis(std::string& out, const nlohmann::json& j);
 /// A list of colours.
 std::string readColors(const nlohmann::json& j, std::vector<glm::vec4>& out);
 /// A list of rectangles [x0, z0, x1, z1] on the ground plane.

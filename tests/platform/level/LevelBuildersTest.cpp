@@ -7,7 +7,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/level/Floors.h"
+#include "platform/level/Fence.h"
 #include "platform/level/Stairs.h"
+#include "platform/level/Trees.h"
 #include "platform/level/Storey.h"
 #include "platform/nav/NavExclude.h"
 #include "platform/physics/BoxCollider.h"
