@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -487,10 +486,5 @@ void PhysicsSystem::sceneLoaded(Scene&) {
 PhysicsSystem& installPhysics(Engine& engine) {
     return engine.addSubsystem(std::make_unique<PhysicsSystem>(engine));
 }
-
-ENG_REGISTER_MODULE(physics, 10, [](Engine& engine, std::string&) {
-    installPhysics(engine);
-    return true;
-})
 
 } // namespace eng

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/DebugLine.h"
 #include "platform/core/Subsystem.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/DebugLine.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/physics/DebugLine.h"
+#include "platform/core/DebugLine.h"
 #include "platform/physics/ShapeDesc.h"
 
 namespace eng {
