@@ -36,6 +36,9 @@ public:
     /// The pieces the fields describe, in the object's own coordinates.
     virtual std::vector<LevelPiece> pieces() const = 0;
     void awake() override;
+    /// Its pieces never move once built, and it draws nothing itself: under a static parent
+    /// they are merged like pieces written out in the file.
+    bool isStaticGeometry() const override { return true; }
 };
 
 namespace level {
