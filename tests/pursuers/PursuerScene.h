@@ -37,6 +37,8 @@ struct PursuerState {
 /// A chapter scene with helpers to stage a pursuer and the player exactly.
 class PursuerScene : public ChapterScene {
 protected:
+    PursuerScene() { closeAdverts = true; }  // the catches are told without their game-over advert
+
     Pursuer& pursuer(const std::string& name) { return script<Pursuer>(name); }
 
     /// Leaves only the named pursuers in the scene's play.

@@ -36,6 +36,9 @@ public:
 protected:
     testing_support::TempFolder data;
     eng::Engine engine{config(data.path())};
+    /// On: the player closes every advert as soon as it shows (adverts stop the game's time),
+    /// for cases that follow a catch through its game-over advert.
+    bool closeAdverts = false;
 
     void SetUp() override {
         eng::Log::setQuiet(true);
@@ -56,17 +59,20 @@ protected:
         run(0.5f);
     }
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) engine.frame(kDt);
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) frame();
     }
     /// Runs until the condition holds, at most `seconds`; true if it came.
     template <class F>
     bool runUntil(F&& condition, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
             if (condition()) return true;
-            engine.frame(kDt);
+            frame();
         }
         return condition();
     }
+
+    /// One frame, with the adverts closed first when `closeAdverts` says so.
+    void frame();
 
     eng::GameObject& object(const std::string& name) { return require(engine, name); }
     template <class T>

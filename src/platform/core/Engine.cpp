@@ -176,7 +176,7 @@ std::unique_ptr<GameObject> Engine::buildCopy(const std::string& resourcePath) {
     std::unique_ptr<GameObject> root;
     if (t) {
         SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
-        root = builder.buildTemplate(*t, error);
+        root = builder.buildTemplate(*t, resourcePath, error);
     }
     if (!root) Log::error("template '" + resourcePath + "' not copied: " + error);
     return root;

@@ -1,15 +1,15 @@
-#include "platform/render/WindowedSubsystems.h"
+#include "platform/app/WindowedSubsystems.h"
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerPicker.h"
-#include "platform/input/VirtualInput.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/app/IScreenCapture.h"
+#include "platform/render/IScreenCapture.h"
 #include "platform/render/RenderSystem.h"
 #include "support/Environment.h"
 #include "support/TestEngine.h"
