@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentField.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -100,8 +99,6 @@ void SpinWheel::Spin() {
     from_ = wrap360(angle_);
     to_ = from_ + static_cast<float>(std::max(turns, 0)) * 360.0f + wrap360(stopAt - from_);
     elapsed_ = 0.0f;
-    lastSector_ = sectorAt(from_);
-    ticks_ = 0;
     spinning_ = true;
     if (inputMask) inputMask->setActive(true);
 }
@@ -117,12 +114,6 @@ void SpinWheel::update() {
 void SpinWheel::show(float degrees) {
     angle_ = degrees;
     if (wheel) wheel->transform().setLocalEulerAngles({0.0f, 0.0f, -wrap360(degrees)});
-    const int sector = sectorAt(degrees);
-    if (sector != lastSector_) {
-        lastSector_ = sector;
-        ++ticks_;
-        if (tickSource) tickSource->playOneShot(tickSource->clip);
-    }
 }
 
 void SpinWheel::finish() {
@@ -141,7 +132,6 @@ ENG_REGISTER_COMPONENT(SpinWheel, customField<SpinWheel>("pieces", "list of piec
                        field("wheel", &SpinWheel::wheel), field("inputMask", &SpinWheel::inputMask),
                        field("duration", &SpinWheel::duration), field("turns", &SpinWheel::turns),
                        PersistentCalls::field("onSound", &SpinWheel::onSound),
-                       componentField("tickSource", &SpinWheel::tickSource),
                        PersistentCalls::field("onStopped", &SpinWheel::onStopped))
 
 } // namespace eng::ui

@@ -7,10 +7,6 @@
 #include "platform/core/Component.h"
 #include "platform/ui/PersistentCalls.h"
 
-namespace eng {
-class AudioSource;
-}
-
 namespace eng::ui {
 
 /// One piece of a prize wheel, as the scene sets it.
@@ -24,8 +20,8 @@ struct WheelPiece {
 /// A prize wheel: `Spin` draws a piece at random (each with a probability proportional to its
 /// chance, from the engine's generator, so seeded runs replay), turns `wheel` so that it eases out
 /// and stops with the drawn piece under the pointer at the top, and then calls the function it
-/// was given with that piece. While it turns, `inputMask` is shown (it takes every press) and
-/// each piece passing the pointer clicks `tickSource`. A request while it turns only runs `onSound`.
+/// was given with that piece. While it turns, `inputMask` is shown (it takes every press). Each
+/// request runs `onSound` (the wheel's ticking); a request while it turns does nothing else.
 class SpinWheel : public Component {
 public:
     std::vector<WheelPiece> pieces;   ///< scene
@@ -34,15 +30,13 @@ public:
     float duration = 4.0f;            ///< scene: seconds of one spin
     int turns = 4;                    ///< scene: whole turns before the stop
     PersistentCalls onSound;          ///< scene: the wheel's sound, at each spin request
-    AudioSource* tickSource = nullptr; ///< scene: its clip clicks as each piece passes the pointer
     PersistentCalls onStopped;        ///< scene: after the spin's end (the fader)
 
     /// The function the next spin ends with.
     void SetSpinEnd(std::function<void(const WheelPiece&)> end) { end_ = std::move(end); }
     void Spin();
     bool spinning() const { return spinning_; }
-    /// Pieces that passed the pointer since the last spin began.
-    int ticks() const { return ticks_; }
+
     /// The wheel's turn in degrees, clockwise as seen (0: the first piece's start at the pointer).
     float angle() const { return angle_; }
 
@@ -61,8 +55,7 @@ private:
     float from_ = 0.0f;
     float to_ = 0.0f;
     float elapsed_ = 0.0f;
-    int lastSector_ = 0;
-    int ticks_ = 0;
+
 
     float sectorDegrees() const;
     int sectorAt(float degrees) const;

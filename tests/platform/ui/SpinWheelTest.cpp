@@ -87,7 +87,6 @@ TEST_F(SpinWheelTest, a_spin_turns_eases_out_and_stops_on_the_piece_it_reports) 
     EXPECT_EQ(won[0].Index, wheel.pieceAt(wheel.angle())->Index);
     EXPECT_NE(won[0].Amount, 500);
     EXPECT_NEAR(face.transform().localEulerAngles().z, wheel.angle() > 0.0f ? 360.0f - wheel.angle() : 0.0f, 0.01f);
-    EXPECT_GE(wheel.ticks(), 4 * wheel.turns) << "a tick for every piece that passed the pointer";
 }
 
 TEST_F(SpinWheelTest, a_request_while_turning_does_not_start_another_spin) {
