@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 WERROR := $(if $(CI),-DGAME_WERROR=ON,)
 
-.PHONY: run test bench build install clean
+.PHONY: run test bench build install format clean
 
 build:
 	@scripts/install-deps run
@@ -27,6 +27,12 @@ bench:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target game_bench
 	@build/release/game_bench
+
+format:
+	@scripts/install-deps run
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target scenefmt
+	@build/release/scenefmt --write scenes
 
 clean:
 	rm -rf build

@@ -28,6 +28,7 @@ EngineConfig configFor(const CommandLine& cl) {
     c.assetRoot = data.assets;
     c.dataDir = cl.dataDir;
     c.adsMode = cl.ads;
+    c.mergeStatic = cl.mergeStatic;
     // A headless run replays exactly: without a seed it takes a fixed one.
     c.seed = cl.seed ? cl.seed : (cl.headless ? std::optional<std::uint32_t>(1) : std::nullopt);
     c.width = cl.width;
