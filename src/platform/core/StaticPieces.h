@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 namespace eng {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -23,6 +25,11 @@ class Scene;
 /// one that a script moves does not follow: scripts must not move static objects.
 class StaticPieces {
 public:
+    /// Says whether a component is merged geometry (a switched-on mesh, a solid box ...).
+    using GeometryTest = std::function<bool(const Component&)>;
+    /// Adds a kind of geometry; the renderer's and the physics' own register at program start,
+    /// so that every engine, with or without a renderer, finds the same pieces.
+    static void addGeometry(GeometryTest test);
     /// The pieces of a scene, in the order of its tree.
     static std::vector<GameObject*> collect(const Scene& scene);
     /// The grid cell of a point: merged geometry is cut into cells of `size` metres along x and z,

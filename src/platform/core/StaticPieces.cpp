@@ -1,24 +1,26 @@
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 
 #include <cmath>
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace eng {
 
 namespace {
 
+std::vector<StaticPieces::GeometryTest>& geometry() {
+    static std::vector<StaticPieces::GeometryTest> tests;
+    return tests;
+}
+
 bool mergeableComponent(const Component& c) {
     if (!c.enabled()) return false;
-    if (dynamic_cast<const MeshRenderer*>(&c)) return true;
-    if (auto* collider = dynamic_cast<const Collider*>(&c))
-        return !collider->isTrigger && (dynamic_cast<const BoxCollider*>(&c) || dynamic_cast<const MeshCollider*>(&c));
+    for (const auto& test : geometry())
+        if (test(c)) return true;
     return false;
 }
 
@@ -43,6 +45,8 @@ bool visit(GameObject& o, bool markedAbove, bool parentsClean, std::vector<GameO
 }
 
 } // namespace
+
+void StaticPieces::addGeometry(GeometryTest test) { geometry().push_back(std::move(test)); }
 
 std::vector<GameObject*> StaticPieces::collect(const Scene& scene) {
     std::vector<GameObject*> out;
