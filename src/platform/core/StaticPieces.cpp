@@ -12,17 +12,7 @@ namespace eng {
 
 namespace {
 
-std::vector<StaticPieces::GeometryTest>& geometry() {
-    static std::vector<StaticPieces::GeometryTest> tests;
-    return tests;
-}
-
-bool mergeableComponent(const Component& c) {
-    if (!c.enabled()) return false;
-    for (const auto& test : geometry())
-        if (test(c)) return true;
-    return false;
-}
+bool mergeableComponent(const Component& c) { return c.enabled() && c.isStaticGeometry(); }
 
 bool carriesOnlyGeometry(const GameObject& o) {
     for (const auto& c : o.components())
@@ -45,8 +35,6 @@ bool visit(GameObject& o, bool markedAbove, bool parentsClean, std::vector<GameO
 }
 
 } // namespace
-
-void StaticPieces::addGeometry(GeometryTest test) { geometry().push_back(std::move(test)); }
 
 std::vector<GameObject*> StaticPieces::collect(const Scene& scene) {
     std::vector<GameObject*> out;

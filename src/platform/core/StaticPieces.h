@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 namespace eng {
 
-class Component;
 class GameObject;
 class Scene;
 
@@ -16,8 +14,8 @@ class Scene;
 /// An object is a static piece when all of these hold:
 /// - it or one of its parents is marked static (`GameObject::isStatic`, scene key "static");
 /// - it is active, and untagged (scripts find and test tagged objects);
-/// - it carries at least one component, each of them a switched-on `MeshRenderer`, solid
-///   `BoxCollider` or solid `MeshCollider`;
+/// - it carries at least one component, each of them switched on and plain geometry
+///   (`Component::isStaticGeometry`: a `MeshRenderer`, a solid `BoxCollider` or `MeshCollider`);
 /// - neither its parents up to the scene root nor anything below it carry any other component
 ///   (a script, body, trigger, light, animation or navigation mark could move, hide or test it).
 ///
@@ -25,11 +23,6 @@ class Scene;
 /// one that a script moves does not follow: scripts must not move static objects.
 class StaticPieces {
 public:
-    /// Says whether a component is merged geometry (a switched-on mesh, a solid box ...).
-    using GeometryTest = std::function<bool(const Component&)>;
-    /// Adds a kind of geometry; the renderer's and the physics' own register at program start,
-    /// so that every engine, with or without a renderer, finds the same pieces.
-    static void addGeometry(GeometryTest test);
     /// The pieces of a scene, in the order of its tree.
     static std::vector<GameObject*> collect(const Scene& scene);
     /// The grid cell of a point: merged geometry is cut into cells of `size` metres along x and z,

@@ -1,7 +1,6 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/core/ComponentRegistry.h"
-#include "platform/core/StaticPieces.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 
@@ -17,13 +16,5 @@ void MeshRenderer::onDisable() {
 
 ENG_REGISTER_COMPONENT(MeshRenderer, field("mesh", &MeshRenderer::mesh), field("color", &MeshRenderer::color),
                        field("texture", &MeshRenderer::texture), field("emissive", &MeshRenderer::emissive))
-
-namespace {
-// A switched-on mesh of a static object is merged into the scene's static meshes.
-const bool mergedWhenStatic = [] {
-    StaticPieces::addGeometry([](const Component& c) { return dynamic_cast<const MeshRenderer*>(&c) != nullptr; });
-    return true;
-}();
-} // namespace
 
 } // namespace eng
