@@ -26,8 +26,8 @@ namespace eng {
 /// save files, adverts ...).
 ///
 /// The frame (`frame`), in this order:
-///  1. input: every subsystem's `input` (devices, a scenario's timed inputs, taps on the world,
-///     the interface's pointer events);
+///  1. input: every subsystem's `input` (the adverts clock, devices, a scenario's timed inputs,
+///     taps on the world, the interface's pointer events);
 ///  2. fixed steps, as many as the scaled time that passed holds (at most 10; beyond that the
 ///     remaining time is dropped): every started component's `fixedUpdate`, then every
 ///     subsystem's `fixedStep` (physics: collisions, triggers, contacts);
