@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DGAME_WERROR=ON,)
 
-.PHONY: run test bench deps build clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test bench fuzz deps build clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +25,9 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target game_bench
 	@build/release/game_bench
+
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 clean:
 	rm -rf build
