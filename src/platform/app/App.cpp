@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include "platform/app/EngineModules.h"
 #include "platform/app/IScreenCapture.h"
 #include "platform/app/ScenarioPlayer.h"
+#include "platform/app/SoakInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/input/InputSystem.h"
 
@@ -54,6 +57,20 @@ bool checkSets(const std::vector<ScenarioEvent>& events, const std::string& file
 int fail(const std::string& line) {
     std::fprintf(stderr, "game: %s\n", line.c_str());
     return 1;
+}
+
+// Random play; the resident memory is told every minute of game time and at the end.
+int runSoak(Engine& engine, const CommandLine& cl, ScenarioPlayer* player, SoakReport& report) {
+    const int frames = static_cast<int>(std::ceil(*cl.soak / cl.dt - 1e-4f));
+    const int perSample = std::max(1, static_cast<int>(std::lround(60.0f / cl.dt)));
+    int i = 0;
+    for (; i < frames && !engine.quitRequested(); ++i) {
+        engine.frame(cl.dt);
+        if ((i + 1) % perSample == 0) report.sample(static_cast<float>(i + 1) * cl.dt);
+    }
+    if (player) player->writeEnd();
+    report.finish(*engine.config().seed, static_cast<float>(i) * cl.dt, i);
+    return 0;
 }
 
 int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
@@ -123,6 +140,11 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
 
     Engine engine(configFor(cl));
+    if (cl.soak)
+        events = SoakInput::events(*engine.config().seed, *cl.soak,
+                                   {static_cast<float>(cl.width), static_cast<float>(cl.height)});
+    SoakReport soakReport;
+    if (cl.soak) engine.onSceneLoaded([&soakReport](Scene& s) { soakReport.sceneLoaded(s.name()); });
     if (!EngineModules::installAll(engine, error)) {
         if (!cl.headless)
             return fail("no window can be opened (" + error + "); to play without a display run: " + program +
@@ -131,7 +153,7 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
 
     ScenarioPlayer* player = nullptr;
-    if (!cl.script.empty() || !cl.dump.empty()) {
+    if (!cl.script.empty() || !cl.dump.empty() || cl.soak) {
         // Right after the input system begins the frame, so that the interface and the world's
         // picking see the scenario's inputs in the same frame as the devices'.
         player = &engine.insertSubsystemAfter<InputSystem>(
@@ -147,6 +169,7 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
     if (!engine.loadSceneNow(scene)) return fail("scene '" + scene + "' could not be loaded");
 
+    if (cl.soak) return runSoak(engine, cl, player, soakReport);
     return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player);
 }
 

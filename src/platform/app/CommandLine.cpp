@@ -16,7 +16,8 @@ bool number(const std::string& text, T& out) {
 const char* CommandLine::usage() {
     return "usage: game [--headless --scene NAME [--dt S] [--seed N] [--seconds S | --frames N]\n"
            "             [--script FILE] [--dump FILE]] [--data-dir DIR] [--ads ready|none|skip]\n"
-           "             [--screenshot FILE --frames N] [--width W --height H]";
+           "             [--screenshot FILE --frames N] [--width W --height H]\n"
+           "       game --soak SECONDS --scene NAME [--seed N] [--dt S] [--data-dir DIR]";
 }
 
 bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -65,6 +66,15 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
             out.seconds = s;
+        } else if (a == "--soak") {
+            if (!value(v)) return false;
+            float s = 0;
+            if (!number(v, s) || s <= 0.0f) {
+                error = "--soak takes a number of seconds";
+                return false;
+            }
+            out.soak = s;
+            out.headless = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             int f = 0;
@@ -93,6 +103,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (out.soak && (out.seconds || out.frames || !out.script.empty())) {
+        error = "--soak plays on its own: give no --seconds, --frames or --script with it";
+        return false;
     }
     if (out.seconds && out.frames && out.headless) {
         error = "give --seconds or --frames, not both";
