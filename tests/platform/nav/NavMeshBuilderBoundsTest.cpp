@@ -42,3 +42,45 @@ TEST(NavMeshBuilderBounds, AFloorWithinTheBoundButTooLargeForTheHeightFieldIsRef
 
 } // namespace
 } // namespace eng
+
+// The whole way in: boxes each within the bound, scaled beyond it by their parent.
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+TEST(NavMeshBuilderBounds, ASceneScaledBeyondTheBoundLoadsWithOneLineAndItsPursuersStandStill) {
+    testing_support::TempFolder root;
+    testing_support::writeText(root.path() / "scenes" / "build.json", R"(["huge"])");
+    testing_support::writeText(root.path() / "scenes" / "huge.json", R"({"objects": [
+        {"name": "Ground", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [30, 1, 30]}]},
+        {"name": "Big", "scale": [5000, 1, 5000], "children": [
+            {"name": "Bigger", "position": [0, -3, 0], "scale": [5000, 1, 5000],
+             "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}]},
+        {"name": "GrandPA", "position": [5, 0, -5],
+         "components": [{"type": "NavAgent", "speed": 3.5}, {"type": "Rigidbody", "isKinematic": true},
+                        {"type": "CapsuleCollider", "radius": 0.3, "height": 1.8, "center": [0, 0.9, 0]}]}]})");
+    testing_support::LogCapture log;
+    eng::EngineConfig config;
+    config.headless = true;
+    config.resourceRoot = root.path();
+    eng::Engine engine(config);
+    eng::installPhysics(engine);
+    eng::installNavigation(engine);
+    ASSERT_TRUE(engine.loadSceneNow("huge"));
+    int refusals = 0;
+    for (const auto& line : log.lines())
+        if (line.find("not baked: geometry beyond the world bound") != std::string::npos) ++refusals;
+    EXPECT_EQ(refusals, 1);
+    eng::GameObject& grandpa = *engine.find("GrandPA");
+    const glm::vec3 start = grandpa.transform().position();
+    grandpa.getComponent<eng::NavAgent>()->setDestination({-5, 0, 5});
+    for (int i = 0; i < 50; ++i) engine.frame(0.02f);
+    EXPECT_EQ(grandpa.transform().position(), start);
+}
+
+} // namespace
