@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "support/LogCapture.h"
 #include "support/NavFixtures.h"
+#include "support/TempFolder.h"
 
 namespace eng {
 namespace {
@@ -43,16 +49,9 @@ TEST(NavMeshBuilderBounds, AFloorWithinTheBoundButTooLargeForTheHeightFieldIsRef
 } // namespace
 } // namespace eng
 
-// The whole way in: boxes each within the bound, scaled beyond it by their parent.
-#include "platform/core/Engine.h"
-#include "platform/nav/NavAgent.h"
-#include "platform/nav/NavigationSystem.h"
-#include "platform/physics/PhysicsSystem.h"
-#include "support/LogCapture.h"
-#include "support/TempFolder.h"
-
 namespace {
 
+// The whole way in: boxes each within the bound, scaled beyond it by their parent.
 TEST(NavMeshBuilderBounds, ASceneScaledBeyondTheBoundLoadsWithOneLineAndItsPursuersStandStill) {
     testing_support::TempFolder root;
     testing_support::writeText(root.path() / "scenes" / "build.json", R"(["huge"])");
