@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdvertsClock.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/CurlWebRequests.h"
 #include "platform/services/DesktopApplication.h"
 #include "platform/services/FilePreferences.h"
@@ -22,6 +23,9 @@ void installServices(Engine& engine) {
     const EngineConfig& config = engine.config();
     auto& app = engine.addService<IApplication>(
         std::make_unique<DesktopApplication>(kGame, config.dataDir, [&engine] { engine.quit(); }));
+    // Before the stores read: what a write killed midway left behind is of no use.
+    AtomicFile::removeStale(app.dataFolder());
+    AtomicFile::removeStale(app.dataFolder() / JsonSaveStore::kFolderName);
     engine.addService<IPreferences>(std::make_unique<FilePreferences>(app.dataFolder() / "preferences.json"));
     engine.addService<ISaveStore>(std::make_unique<JsonSaveStore>(app.dataFolder()));
 

@@ -39,6 +39,18 @@ TEST(ServiceSetup, InstallsEveryServiceOnTheGivenDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "preferences.json"));
 }
 
+TEST(ServiceSetup, RemovesTheTemporaryFilesThatAKilledWriteLeftBeforeTheStoresRead) {
+    testing_support::TempFolder data;
+    testing_support::writeText(data.path() / "preferences.json", R"({"SPIN": 3})");
+    testing_support::writeText(data.path() / "preferences.json.tmp", R"({"SPIN": 4)");
+    testing_support::writeText(data.path() / "saves" / "save.txt.json.tmp", "");
+    eng::Engine engine(configWith(data.path(), "ready"));
+    eng::installServices(engine);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "preferences.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "saves" / "save.txt.json.tmp"));
+    EXPECT_EQ(engine.service<eng::IPreferences>()->getInt("SPIN"), 3);
+}
+
 TEST(ServiceSetup, AdvertsPlayThroughOnRealTimeWhileTheGameIsPaused) {
     testing_support::TempFolder data;
     testing_support::LogCapture log;
