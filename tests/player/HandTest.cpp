@@ -125,7 +125,10 @@ TEST_F(Hand, the_code_sheet_shows_the_code_of_this_game_on_its_face_towards_the_
 
 TEST_F(Hand, the_stun_gun_shows_its_charges_and_fires_them_unless_the_player_hides) {
     VariblesGlobal::Ammo = 2;
+    VariblesGlobal::PartPistol = 2;
     standAt(18.0f, 1.1f, 12.3f);
+    tap("warbench");  // both parts found: the stun gun is put together on the bench
+    frames(1);
     tap("gm_Pistol");
     frames(3);
     EXPECT_TRUE(shown("IcoShoot"));
