@@ -138,4 +138,8 @@ DesktopApplication::Environment DesktopApplication::systemEnvironment() {
 
 DesktopApplication::Launcher DesktopApplication::systemLauncher() { return launchDetached; }
 
+std::chrono::system_clock::time_point DesktopApplication::now() const {
+    return std::chrono::system_clock::now() + clockOffset_;
+}
+
 } // namespace eng
