@@ -110,11 +110,35 @@ TEST_F(ChapterOneRoute, the_kitchen_radio_plays_unheard_until_its_first_tap_earn
 
 TEST_F(ChapterOneRoute, the_ladder_by_the_west_wall_carries_the_player_up_to_the_attic_window) {
     standAt(-1.4f, 1.1f, 9.69f);
+    const glm::vec3 eye = position("CameraFPS");
+    const glm::vec3 rung = position("ladder") + glm::vec3(0.0f, 1.5f, 0.0f);
+    auto hit = engine.subsystem<eng::PhysicsSystem>()->raycast(eye, glm::normalize(rung - eye), 5.0f);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, &object("ladder")) << "a tap on the screen meets the ladder itself";
     tap("ladder");
     ASSERT_NE(engine.find("CameraLaddern"), nullptr) << "the climb begins at the foot";
     run(5.0f);
     EXPECT_EQ(engine.find("CameraLaddern"), nullptr);
     EXPECT_LT(glm::distance(position("FPSController"), position("tp_ladder")), 1.0f) << "at the top";
+}
+
+TEST_F(ChapterOneRoute, the_yards_gateway_leads_onto_a_fenced_lane_and_off_the_ground_nowhere) {
+    auto* physics = engine.subsystem<eng::PhysicsSystem>();
+    const glm::vec3 lane = GameScenario::house(10.35f, 1.0f, -32.0f);
+    struct Way {
+        const char* what;
+        glm::vec3 direction;
+        float within;
+    };
+    for (const Way& w : {Way{"south, away from the house", {0, 0, -1}, 5.0f}, Way{"west along the lane", {-1, 0, 0}, 33.0f},
+                         Way{"east along the lane", {1, 0, 0}, 32.5f}}) {
+        auto hit = physics->raycast(lane, w.direction, 100.0f);
+        ASSERT_TRUE(hit.has_value()) << w.what;
+        EXPECT_LT(hit->distance, w.within) << w.what << " ends at a fence";
+    }
+    // The way in from the lane is the gateway.
+    auto back = physics->raycast(lane, {0, 0, 1}, 30.0f);
+    EXPECT_TRUE(!back || back->distance > 4.5f) << "the gateway stands open";
 }
 
 } // namespace
