@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/ISaveStore.h"
 #include "platform/services/NumberText.h"
+#include "platform/ui/ActionRegistry.h"
 #include "state/VariblesGlobal.h"
 
 namespace {
@@ -68,3 +69,19 @@ void SaveLoadG::awake() {
 }
 
 ENG_REGISTER_COMPONENT(SaveLoadG)
+
+// Scenes bind the save to buttons and loads ({"target": "SaveLoadG", "call": "SaveData"}).
+namespace {
+const bool saveActions = [] {
+    auto& actions = eng::ui::ActionRegistry::instance();
+    actions.add("SaveLoadG", "SaveData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::SaveData();
+        return std::string();
+    });
+    actions.add("SaveLoadG", "LoadData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::LoadData();
+        return std::string();
+    });
+    return true;
+}();
+} // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Canvas2D.h"
+#include "MenuRecipes.h"
 
 namespace icons {
 
@@ -191,6 +192,9 @@ inline std::span<const IconRecipe> iconRecipes() {
         {"ghost", 128, 128, ghost},   {"devil", 128, 128, devil},   {"chick", 128, 128, chick},
         {"clock", 128, 128, clock},   {"video", 128, 128, video},   {"blood", 320, 180, blood},
         {"card", 512, 128, card},     {"dot", 32, 32, dot},
+        {"plank", 512, 128, plank},   {"board", 256, 256, board},   {"lock", 128, 128, lock},
+        {"check", 128, 128, check},   {"sky", 64, 256, sky},        {"moon", 256, 256, moon},
+        {"house", 768, 256, house},
     };
     return table;
 }

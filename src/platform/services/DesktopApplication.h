@@ -41,7 +41,7 @@ public:
     bool openUrl(const std::string& url) override;
 
     static Environment systemEnvironment();
-    /// Double fork and exec, so that the opener never waits on us as a zombie.
+    /// posix_spawn without a shell; ended openers are reaped later.
     static Launcher systemLauncher();
 
 private:
