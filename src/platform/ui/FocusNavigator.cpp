@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Gui.h"
+#include "platform/ui/Slider.h"
 
 namespace eng::ui {
 
@@ -28,6 +29,14 @@ Button* pressable(const GameObject& object) {
         if (b->enabled() && b->isInteractable()) return b;
     return nullptr;
 }
+
+Slider* slidable(const GameObject& object) {
+    for (Slider* s : object.getComponents<Slider>())
+        if (s->enabled() && s->isInteractable()) return s;
+    return nullptr;
+}
+
+bool focusable(const GameObject& object) { return pressable(object) || slidable(object); }
 
 // Enabled navigators, the latest last: only that one moves (a panel's navigator over a menu's).
 std::vector<FocusNavigator*>& active() {
@@ -52,7 +61,7 @@ std::vector<GameObject*> FocusNavigator::candidates() const {
     const CanvasLayout& layout = canvas->layout();
     std::vector<std::pair<Rect, GameObject*>> found;
     for (const WidgetNode& node : layout.nodes()) {
-        if (!pressable(*node.object) || !node.blocksRaycasts || node.screen.size().x <= 0.0f) continue;
+        if (!focusable(*node.object) || !node.blocksRaycasts || node.screen.size().x <= 0.0f) continue;
         const glm::vec2 centre = node.screen.center();
         const glm::vec2 screen = canvas->screenSize();
         if (centre.x < 0.0f || centre.y < 0.0f || centre.x > screen.x || centre.y > screen.y) continue;
@@ -124,7 +133,7 @@ bool FocusNavigator::back() {
     const std::vector<GameObject*> now = candidates();
     for (const std::string& name : backButtons)
         for (GameObject* o : now)
-            if (o->name() == name) return pressable(*o)->click();
+            if (o->name() == name && pressable(*o)) return pressable(*o)->click();
     return false;
 }
 
@@ -152,8 +161,16 @@ void FocusNavigator::update() {
     }
     if (wasPressed("Up") || wasPressed("PadUp")) move({0.0f, -1.0f});
     if (wasPressed("Down") || wasPressed("PadDown")) move({0.0f, 1.0f});
-    if (wasPressed("Left") || wasPressed("PadLeft")) move({-1.0f, 0.0f});
-    if (wasPressed("Right") || wasPressed("PadRight")) move({1.0f, 0.0f});
+    // On a slider, left and right move its value a tenth of its range.
+    Slider* slider = focus_ ? slidable(*focus_.get()) : nullptr;
+    if (wasPressed("Left") || wasPressed("PadLeft")) {
+        if (slider) slider->setNormalizedValue(slider->normalizedValue() - 0.1f);
+        else move({-1.0f, 0.0f});
+    }
+    if (wasPressed("Right") || wasPressed("PadRight")) {
+        if (slider) slider->setNormalizedValue(slider->normalizedValue() + 0.1f);
+        else move({1.0f, 0.0f});
+    }
     if (wasPressed("Tab")) next();
     if (wasPressed("Return") || wasPressed("Keypad Enter") || wasPressed("Enter") || wasPressed("Space") ||
         wasPressed("PadSouth"))

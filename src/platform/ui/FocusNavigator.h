@@ -14,11 +14,11 @@ namespace eng::ui {
 
 class Button;
 
-/// Moves a visible focus between the buttons of the interface that the pointer could press now
+/// Moves a visible focus between the buttons and sliders of the interface that the pointer could press now
 /// (active, interactable, and not covered by a panel above them), for the keyboard and the
 /// gamepad: the arrow keys or the pad (or the stick) move it to the nearest button in that
 /// direction, Tab to the next one in reading order; Enter, Space or the south button press it;
-/// Escape or the east button press the first back button that can be pressed (and close an
+/// left and right move a focused slider; Escape or the east button press the first back button that can be pressed (and close an
 /// advert on screen). A press with the pointer moves the focus to the button pressed.
 ///
 /// Scene fields: "backButtons" (names, most specific first), "firstSelected" (names of the
