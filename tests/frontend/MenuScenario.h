@@ -17,6 +17,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/services/IAdverts.h"
+#include "platform/services/IPreferences.h"
 #include "platform/services/RequestLog.h"
 #include "platform/ui/CanvasSystem.h"
 #include "support/TempFolder.h"
@@ -140,6 +141,11 @@ protected:
         return false;
     }
 
+    /// A preference as the game reads it now (-1 when missing); the file may not be written yet.
+    int preference(const std::string& key) {
+        auto* prefs = engine->service<eng::IPreferences>();
+        return prefs->hasKey(key) ? prefs->getInt(key, -1) : -1;
+    }
     std::filesystem::path saveFile() const { return data.path() / "saves" / "save.txt.json"; }
     json saved() const { return json::parse(testing_support::readText(saveFile())); }
     json preferences() const {

@@ -38,7 +38,7 @@ TEST_F(ModeScreen, OpensGhostFirstThenUnlocksEasyThenClassicOneOpeningAtATime) {
 
     choose("chapter1");
     EXPECT_EQ(VariblesGlobal::GameMode, 0);
-    EXPECT_EQ(preferences()["chapter1"], 1);
+    EXPECT_EQ(preference("chapter1"), 1);
     EXPECT_EQ(open(), "Unlock chapter 2");
     EXPECT_TRUE(shown("chapter2locked"));
     EXPECT_EQ(VariblesGlobal::GameMode, 1);
@@ -58,8 +58,8 @@ TEST_F(ModeScreen, OpensGhostFirstThenUnlocksEasyThenClassicOneOpeningAtATime) {
 TEST_F(ModeScreen, ChoosingClassicFirstStillUnlocksEasyNext) {
     open();
     choose("chapter3");
-    EXPECT_EQ(preferences()["chapter3"], 1);
-    EXPECT_FALSE(preferences().contains("chapter2"));
+    EXPECT_EQ(preference("chapter3"), 1);
+    EXPECT_EQ(preference("chapter2"), -1);
     // Ghost has not been chosen: nothing unlocks yet.
     EXPECT_EQ(open(), "");
     choose("chapter1");

@@ -184,6 +184,9 @@ void FocusNavigator::onGui() {
     auto* canvas = engine().subsystem<CanvasSystem>();
     GameObject* o = focus_.get();
     if (!canvas || !o) return;
+    // Covered since the last update (a panel opened): no frame until the focus moves.
+    const std::vector<GameObject*> now = candidates();
+    if (std::find(now.begin(), now.end(), o) == now.end()) return;
     const WidgetNode* node = canvas->layout().find(*o);
     if (!node) return;
     const float t = std::max(3.0f, 4.0f * node->pixelScale.y);

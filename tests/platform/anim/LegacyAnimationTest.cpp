@@ -148,8 +148,9 @@ TEST_F(LegacyAnimationTest, interfaceClipsFadeGroupsAndGraphicsAndMoveAnchoredPo
 
 TEST_F(LegacyAnimationTest, eventsCallTheBoundOperationsOfTheirTargetOrOfTheAnimatedObject) {
     auto& menu = addTarget(engine.createObject("Menu"));
-    auto& own = addTarget(panel);
-    auto& anim = panel.addComponent<eng::LegacyAnimation>();
+    eng::GameObject& shutter = engine.createObject("Shutter");
+    auto& own = addTarget(shutter);
+    auto& anim = shutter.addComponent<eng::LegacyAnimation>();
     anim.addClip(clip("close", R"({"length": 0.2, "events": [
         {"time": 0.05, "function": "LoadScene", "target": "Menu", "argument": "chapters"},
         {"time": 0.1, "function": "Open"}]})"));
