@@ -1,5 +1,7 @@
 #include "player/FirstPersonController.h"
 
+#include <string>
+
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -11,6 +13,7 @@
 #include "platform/input/VirtualInput.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "pursuers/MovePlayerToSpawn.h"
 #include "state/VariblesGlobal.h"
 
 namespace {
@@ -120,10 +123,23 @@ void FirstPersonController::fixedUpdate() {
         m_MoveDir += gravity * m_GravityMultiplier * dt;
     }
     m_CollisionFlags = m_CharacterController->move(m_MoveDir * dt);
+    CatchFall();
 
     ProgressStepCycle(speed, dt);
     UpdateCameraPosition(speed, dt);
     m_MouseLook.UpdateCursorLock(engine().service<eng::VirtualInput>());
+}
+
+void FirstPersonController::CatchFall() {
+    // No map has ground this low: a player here has slipped through the world and would fall
+    // for ever.
+    constexpr float kBelowWorld = -30.0f;
+    const glm::vec3 at = transform().position();
+    if (at.y >= kBelowWorld) return;
+    eng::Log::warning("the player fell below the world at (" + std::to_string(at.x) + ", " + std::to_string(at.z) +
+                      "): back to SpawnPoint");
+    MovePlayerToSpawn(gameObject());
+    m_MoveDir = glm::vec3(0.0f);
 }
 
 void FirstPersonController::ProgressStepCycle(float speed, float dt) {

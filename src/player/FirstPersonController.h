@@ -65,6 +65,8 @@ public:
 private:
     float GetInput();
     glm::vec3 GroundNormal() const;
+    /// A fall below every map puts the player back at "SpawnPoint", with one log line.
+    void CatchFall();
     void ProgressStepCycle(float speed, float dt);
     void PlayFootStepAudio();
     void PlayLandingSound();

@@ -486,6 +486,108 @@ inline void sting(Sound& s) {
     reverb(s, 0.35f, 1.8f, 0.82f);
 }
 
+/// Wood splitting: a heavy blow, cracks and the staves clattering down.
+inline void breakwood(Sound& s) {
+    thud(s, 0.0f, 140.0f, 55.0f, 0.08f, 1.0f, 301);
+    Noise when(302);
+    for (int i = 0; i < 9; ++i) {
+        const float at = 0.01f + 0.05f * static_cast<float>(i) * when.range(0.6f, 1.4f);
+        knock(s, at, when.range(500.0f, 1400.0f), when.range(0.3f, 0.8f), 310 + static_cast<std::uint32_t>(i));
+    }
+    for (int i = 0; i < 5; ++i) thud(s, 0.3f + 0.11f * static_cast<float>(i), 170.0f, 90.0f, 0.03f, 0.35f, 330 + static_cast<std::uint32_t>(i));
+    reverb(s, 0.2f, 0.9f);
+}
+
+/// A wall caving in: the hammer's blow, a long crumbling rumble and chunks landing.
+inline void wallBreak(Sound& s) {
+    thud(s, 0.0f, 110.0f, 40.0f, 0.12f, 1.0f, 341);
+    Noise rubble(342);
+    auto dull = lowpass(900.0f);
+    add(s, 0.04f, 1.2f, [&](float t) { return dull.process(rubble.white()) * 0.5f * swell(t, 1.2f, 0.05f, 0.8f); });
+    Noise when(343);
+    for (int i = 0; i < 8; ++i)
+        thud(s, 0.2f + 0.12f * static_cast<float>(i) * when.range(0.7f, 1.3f), when.range(120.0f, 220.0f), 60.0f, 0.04f,
+             when.range(0.3f, 0.6f), 350 + static_cast<std::uint32_t>(i));
+    reverb(s, 0.3f, 1.3f);
+}
+
+/// A door torn from its hinges crashing onto the floor.
+inline void soundDoorCrash(Sound& s) {
+    creak(s, 0.0f, 0.35f, [](float t) { return 120.0f + 300.0f * t; }, 0.9f, 0.4f, 361);
+    thud(s, 0.36f, 90.0f, 38.0f, 0.16f, 1.0f, 362);
+    knock(s, 0.37f, 380.0f, 0.7f, 363);
+    thud(s, 0.55f, 120.0f, 60.0f, 0.05f, 0.35f, 364);  // it bounces once
+    reverb(s, 0.3f, 1.2f);
+}
+
+/// The current cut: a last spark and a relay falling back, then the hum dies away.
+inline void soundElectricalReset(Sound& s) {
+    Noise noise(371);
+    auto hiss = highpass(2500.0f);
+    add(s, 0.0f, 0.08f, [&](float t) { return hiss.process(noise.white()) * 0.9f * decay(t, 0.02f); });
+    click(s, 0.12f, 1700.0f, 0.8f, 372);
+    Osc hum;
+    add(s, 0.0f, 0.9f, [&](float t) { return hum.saw(glide(t, 0.9f, 100.0f, 40.0f)) * 0.2f * decay(t, 0.3f); });
+    reverb(s, 0.12f, 0.6f);
+}
+
+/// A task done: a rising three-note chime.
+inline void soundComplete(Sound& s) {
+    const float notes[] = {523.25f, 659.25f, 783.99f};
+    for (int i = 0; i < 3; ++i)
+        addPartials(s, 0.12f * static_cast<float>(i), notes[i], {1.0f, 2.0f, 3.01f}, 0.35f, 0.35f);
+    reverb(s, 0.2f, 0.9f);
+}
+
+/// Metal parts struck together on the bench.
+inline void metalhit(Sound& s) {
+    click(s, 0.0f, 2400.0f, 0.9f, 381);
+    addPartials(s, 0.0f, 610.0f, {1.0f, 2.76f, 5.4f, 8.93f}, 0.25f, 0.5f);
+    click(s, 0.18f, 2100.0f, 0.5f, 382);
+    addPartials(s, 0.18f, 720.0f, {1.0f, 2.76f, 5.4f}, 0.15f, 0.3f);
+    reverb(s, 0.15f, 0.7f);
+}
+
+/// The car bursting through the gate: boards splintering against the bonnet.
+inline void soundBoxCrash(Sound& s) {
+    thud(s, 0.0f, 100.0f, 42.0f, 0.14f, 1.0f, 391);
+    Noise when(392);
+    for (int i = 0; i < 12; ++i)
+        knock(s, 0.02f + 0.04f * static_cast<float>(i) * when.range(0.5f, 1.5f), when.range(400.0f, 1300.0f),
+              when.range(0.3f, 0.9f), 400 + static_cast<std::uint32_t>(i));
+    reverb(s, 0.25f, 1.1f);
+}
+
+/// What was left of the gate falling behind the car.
+inline void soundBoxCrash2(Sound& s) {
+    thud(s, 0.0f, 130.0f, 60.0f, 0.07f, 0.8f, 421);
+    for (int i = 0; i < 4; ++i) knock(s, 0.08f + 0.1f * static_cast<float>(i), 700.0f - 80.0f * static_cast<float>(i), 0.5f, 430 + static_cast<std::uint32_t>(i));
+    reverb(s, 0.25f, 1.1f);
+}
+
+/// An old engine idling and pulling: a low rumble of firing pulses.
+inline void carEngine(Sound& s) {
+    Osc firing;
+    Osc body;
+    Noise noise(441);
+    auto rumble = lowpass(300.0f);
+    const float length = s.seconds();
+    add(s, 0.0f, length, [&](float) {
+        const float pulse = std::max(0.0f, firing.sine(38.0f));
+        return (body.saw(38.0f) * 0.3f + rumble.process(noise.white()) * 0.8f) * (0.4f + 0.6f * pulse);
+    });
+}
+
+/// A radio between stations playing an old tune: a slow melody under hiss.
+inline void radioMusic(Sound& s) {
+    const float tune[] = {392.0f, 440.0f, 493.88f, 440.0f, 392.0f, 329.63f, 293.66f, 329.63f};
+    for (int i = 0; i < 8; ++i)
+        addPartials(s, 0.5f * static_cast<float>(i), tune[i], {1.0f, 2.0f, 3.0f}, 0.3f, 0.3f);
+    Noise noise(451);
+    auto hiss = bandpass(3000.0f, 0.8f);
+    add(s, 0.0f, s.seconds(), [&](float) { return hiss.process(noise.white()) * 0.08f; });
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 /// One clip: its file name under sounds/, its length, its peak level and how it is made.
@@ -531,6 +633,16 @@ inline std::span<const Recipe> recipes() {
         {"wheelSpin", 4.0f, 0.6f, wheelSpin},
         {"musicLoop", 16.0f, 0.5f, musicLoop, true},
         {"sting", 2.8f, 0.95f, sting},
+        {"breakwood", 0.9f, 0.9f, breakwood},
+        {"wallBreak", 1.6f, 0.95f, wallBreak},
+        {"SoundDoorCrash", 1.1f, 0.95f, soundDoorCrash},
+        {"SoundElectricalReset", 0.9f, 0.8f, soundElectricalReset},
+        {"SoundComplete", 1.0f, 0.7f, soundComplete},
+        {"metalhit", 0.6f, 0.8f, metalhit},
+        {"SoundBoxCrash", 0.9f, 0.95f, soundBoxCrash},
+        {"SoundBoxCrash2", 0.7f, 0.85f, soundBoxCrash2},
+        {"carEngine", 2.0f, 0.6f, carEngine},
+        {"radioMusic", 4.0f, 0.5f, radioMusic},
     };
     return table;
 }

@@ -58,6 +58,19 @@ int fail(const std::string& line) {
 
 int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
     int frames;
+    if (player && player->waitsForWalks() && !cl.frames && !cl.seconds) {
+        // Timed from the ends of walks: played until its last line, and half a second more.
+        constexpr float kLongest = 3600.0f;
+        const int most = static_cast<int>(kLongest / cl.dt);
+        int after = -1;
+        for (int i = 0; i < most && after != 0 && !engine.quitRequested(); ++i) {
+            engine.frame(cl.dt);
+            if (after < 0 && player->finished()) after = static_cast<int>(std::ceil(0.5f / cl.dt));
+            if (after > 0) --after;
+        }
+        player->writeEnd();
+        return 0;
+    }
     if (cl.frames) {
         frames = *cl.frames;
     } else {

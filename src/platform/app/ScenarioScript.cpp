@@ -24,7 +24,8 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
     static const std::map<std::string, K> m = {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
-        {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump}};
+        {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump},       {"walkTo", K::WalkTo},
+        {"lookAt", K::LookAt}};
     return m;
 }
 
@@ -41,7 +42,7 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
         if (actions().count(k)) {
             if (!action.empty()) return "one action a line, got '" + action + "' and '" + k + "'";
             action = k;
-        } else if (k != "for" && k != "objects") {
+        } else if (k != "for" && k != "objects" && k != "after") {
             return "unknown key '" + k + "'";
         }
     }
@@ -66,6 +67,13 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::Teleport:
         if (!readNumbers(v, &e.position.x, 3)) return "\"teleport\" takes [x, y, z]";
         break;
+    case K::WalkTo:
+    case K::LookAt:
+        if (v.is_string() && !v.get<std::string>().empty())
+            e.name = v.get<std::string>();
+        else if (!readNumbers(v, &e.position.x, 3))
+            return "\"" + action + "\" takes an object's name or [x, y, z]";
+        break;
     case K::Set:
         if (!v.is_object()) return "\"set\" takes an object of statics by name";
         e.values = v;
@@ -75,6 +83,10 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
         if (e.kind != K::Joystick) return "\"for\" goes with \"joystick\"";
         if (!j["for"].is_number() || j["for"].get<float>() < 0.0f) return "\"for\" takes seconds";
         e.duration = j["for"].get<float>();
+    }
+    if (j.contains("after")) {
+        if (j["after"] != "walk") return "\"after\" takes \"walk\"";
+        e.afterWalk = true;
     }
     if (j.contains("objects")) {
         if (e.kind != K::Dump) return "\"objects\" goes with \"dump\"";
@@ -94,6 +106,7 @@ bool ScenarioScript::parse(const std::string& text, const std::string& fileName,
     std::string line;
     int number = 0;
     std::vector<ScenarioEvent> events;
+    int segment = 0;
     while (std::getline(in, line)) {
         ++number;
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -109,9 +122,12 @@ bool ScenarioScript::parse(const std::string& text, const std::string& fileName,
             error = fileName + ":" + std::to_string(number) + ": " + problem;
             return false;
         }
+        if (e.afterWalk) ++segment;
+        e.segment = segment;
         events.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.segment != b.segment ? a.segment < b.segment : a.at < b.at; });
     out = std::move(events);
     return true;
 }
