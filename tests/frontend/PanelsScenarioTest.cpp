@@ -7,7 +7,7 @@
 namespace test {
 namespace {
 
-class Panels : public MenuScenario {
+class MenuPanels : public MenuScenario {
 protected:
     std::string label(const std::string& name) { return script<eng::ui::Text>(name).text; }
     /// The main menu, the privacy question answered in an earlier run.
@@ -17,7 +17,7 @@ protected:
     }
 };
 
-TEST_F(Panels, TheSettingsPanelStepsTheSensitivityAndSavesEachStep) {
+TEST_F(MenuPanels, TheSettingsPanelStepsTheSensitivityAndSavesEachStep) {
     VariblesGlobal::GameMode = 0;
     start("game");
     run(1.0f);
@@ -37,7 +37,7 @@ TEST_F(Panels, TheSettingsPanelStepsTheSensitivityAndSavesEachStep) {
     EXPECT_EQ(object("PanelSetup"), nullptr);
 }
 
-TEST_F(Panels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) {
+TEST_F(MenuPanels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) {
     VariblesGlobal::GameMode = 0;
     start("game");
     run(1.0f);
@@ -49,7 +49,7 @@ TEST_F(Panels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) {
     EXPECT_EQ(scene(), "main");
 }
 
-TEST_F(Panels, InTheMainMenuTheSettingsPanelsMainMenuButtonOnlyClosesIt) {
+TEST_F(MenuPanels, InTheMainMenuTheSettingsPanelsMainMenuButtonOnlyClosesIt) {
     openMain();
     tap("IcoSetup");
     ASSERT_TRUE(shown("PanelSetup"));
@@ -61,7 +61,7 @@ TEST_F(Panels, InTheMainMenuTheSettingsPanelsMainMenuButtonOnlyClosesIt) {
     EXPECT_FALSE(asked(requests(), {{"request", "scene"}}));
 }
 
-TEST_F(Panels, TheAchievementsPanelKeepsOnlyTheCheckMarksOfWhatWasEarned) {
+TEST_F(MenuPanels, TheAchievementsPanelKeepsOnlyTheCheckMarksOfWhatWasEarned) {
     writeSave({{"Sensitivity", 0.4}, {"Level", 1}, {"Achievement1", 1}, {"Achievement2", 0}, {"Achievement3", 0}, {"Achievement4", 1}});
     writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}});
     start("loading");
@@ -85,7 +85,7 @@ TEST_F(Panels, TheAchievementsPanelKeepsOnlyTheCheckMarksOfWhatWasEarned) {
     EXPECT_FALSE(shown("PanelAchiv"));
 }
 
-TEST_F(Panels, TheMainMenuShowsStartAndTheVersion) {
+TEST_F(MenuPanels, TheMainMenuShowsStartAndTheVersion) {
     openMain();
     EXPECT_EQ(label("ButtonStart"), "START");
     EXPECT_EQ(label("TextVersion"), "ver. 1.0.0");
