@@ -42,7 +42,6 @@ TEST_F(MenuPanels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) 
     start("game");
     run(1.0f);
     tap("IcoSetup");
-    hands->queue.push_back([](eng::Engine&) {});
     tap("ButtonMainMenu");
     // The loading panel showed in the chapter's last frame; the main menu followed.
     EXPECT_TRUE(asked(requests(), {{"request", "scene"}, {"name", "main"}}));

@@ -31,6 +31,7 @@ protected:
         c.assetRoot = GAME_ASSET_DIR;
         c.dataDir = dataDir;
         c.seed = 4321;
+        c.adsMode = "none";
         return c;
     }
 
