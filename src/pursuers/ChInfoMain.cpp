@@ -1,5 +1,6 @@
 #include "pursuers/ChInfoMain.h"
 
+#include "frontend/MenuSteps.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -55,15 +56,7 @@ void ChInfoMain::Randam(bool) {
 }
 
 void ChInfoMain::BackMenu() {
-    auto* ads = engine().service<eng::IAdverts>();
-    if (ads && ads->isInterstitialReady()) {
-        eng::WeakObject alive(&gameObject());
-        if (ads->showInterstitial([this, alive] {
-                if (alive) OnbackMeun();
-            }))
-            return;
-    }
-    OnbackMeun();
+    MenuSteps::AfterInterstitial(*this, [this] { OnbackMeun(); });
 }
 
 void ChInfoMain::OnbackMeun() { engine().loadScene("MainMenu"); }
