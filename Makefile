@@ -1,28 +1,38 @@
-# Newcomer's entry points: make run | make test | make bench
+# Newcomer's entry points: make run | make test | make bench | make install PREFIX=/opt/house-escape
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 WERROR := $(if $(CI),-DGAME_WERROR=ON,)
 
-.PHONY: run test bench deps build clean
+.PHONY: run test bench build install format clean
 
-deps:
-	@scripts/install-deps
-
-build: deps
+build:
+	@scripts/install-deps run
 	@cmake --preset release $(WERROR) >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target game
 
 run: build
 	@build/release/game $(ARGS)
 
-test: deps
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
+
+test:
+	@scripts/install-deps test
 	@cmake --preset asan $(WERROR) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@scripts/run-tests build/asan
 
-bench: deps
-	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target game_bench
+bench:
+	@scripts/install-deps bench
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench -j $(JOBS) --target game_bench
 	@build/release/game_bench
+
+format:
+	@scripts/install-deps run
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target scenefmt
+	@build/release/scenefmt --write scenes
 
 clean:
 	rm -rf build

@@ -6,7 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/Transform.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "state/VariblesGlobal.h"
 
 void MouseLook::Init(const eng::Transform& character, const eng::Transform& camera) {

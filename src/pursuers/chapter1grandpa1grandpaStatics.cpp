@@ -1,12 +1,3 @@
 #include "pursuers/chapter1grandpa1grandpaStatics.h"
 
-#include "state/SharedStatic.h"
-
-int chapter1grandpa1grandpaStatics::Action = 0;
-
-namespace {
-const bool registered = [] {
-    shareStatic("state", "chapter1grandpa1grandpa.Action", chapter1grandpa1grandpaStatics::Action);
-    return true;
-}();
-} // namespace
+SHARED_STATICS_DEFINE(CHAPTER1GRANDPA1GRANDPA_STATICS, chapter1grandpa1grandpaStatics, "state", "chapter1grandpa1grandpa.")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "support/Environment.h"
 #include "support/GameScenario.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class ChapterScreenshot : public test::GameScenario {};
 
 TEST_F(ChapterScreenshot, shows_the_warm_lit_house_the_hand_and_the_interface) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY")) return ::test::noDisplay("no display");
     const auto picture = dir.path() / "game.png";
     // At the storage workbench, with the saw taken into the hand.
     play(teleport(0.1f, house(18.0f, 1.1f, 13.9f)) + line(0.2f, "\"tap\":\"gm_Saw\"") + dump(0.5f, "shot", "\"FPSHand2\""),

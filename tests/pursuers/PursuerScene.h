@@ -12,9 +12,33 @@
 
 namespace test {
 
+/// A pursuer's state and timers, to put back between cases that share one loaded scene.
+struct PursuerState {
+    int state = 0;
+    float timerSearch = 0.0f, timerDie = 0.0f, timerZastryala = 0.0f, timerAttack = 0.0f, timerAttackOfftime = 0.0f,
+          timerSee = 0.0f, angleSee = 0.0f;
+
+    static PursuerState of(const Pursuer& p) {
+        return {p.State, p.TimerSearch, p.TimerDie, p.TimerZastryala, p.TimerAttack, p.TimerAttackOfftime, p.TimerSee,
+                p.AngleSee};
+    }
+    void putBack(Pursuer& p) const {
+        p.State = state;
+        p.TimerSearch = timerSearch;
+        p.TimerDie = timerDie;
+        p.TimerZastryala = timerZastryala;
+        p.TimerAttack = timerAttack;
+        p.TimerAttackOfftime = timerAttackOfftime;
+        p.TimerSee = timerSee;
+        p.AngleSee = angleSee;
+    }
+};
+
 /// A chapter scene with helpers to stage a pursuer and the player exactly.
 class PursuerScene : public ChapterScene {
 protected:
+    PursuerScene() { closeAdverts = true; }  // the catches are told without their game-over advert
+
     Pursuer& pursuer(const std::string& name) { return script<Pursuer>(name); }
 
     /// Leaves only the named pursuers in the scene's play.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "pursuers/PursuerScene.h"
 #include "state/VariblesGlobal.h"
+#include "support/StaticsSnapshot.h"
 
 namespace {
 
@@ -26,15 +28,34 @@ struct Watcher {
 
 class Sight : public test::PursuerScene {
 protected:
-    void check(const std::string& scene, const Watcher& w, const std::vector<SightCase>& cases) {
+    /// Each case is one frame with the pursuer and the player staged. Cases of one mode share a
+    /// load of the scene (the mode tunes the pursuers as they start); between them the player
+    /// lands again where he settled, the shared statics and the pursuer's state are put back,
+    /// and both are staged again. A catch holds the player, so a case after one loads afresh.
+    void check(const std::string& scene, const Watcher& w, std::vector<SightCase> cases) {
+        std::stable_sort(cases.begin(), cases.end(), [](const SightCase& a, const SightCase& b) {
+            return a.mode != b.mode ? a.mode < b.mode : a.caught < b.caught;
+        });
+        int loadedMode = -1;
+        test::StaticsSnapshot statics;
+        test::PursuerState settled;
+        glm::vec3 settledAt{0.0f};
         for (const SightCase& c : cases) {
             SCOPED_TRACE(scene + ", " + w.object + ": " + c.what);
-            eng::StaticRegistry::instance().resetAll();
-            load(scene, c.mode);
-            keepOnly({w.object});
-            // The player first settles on the ground of the place, so that his height is known.
-            putPlayer({w.x, position("FPSController").y, w.z - 3.0f});
-            run(0.5f);
+            if (c.mode != loadedMode) {
+                settle(scene, w, c.mode);
+                loadedMode = c.mode;
+                statics = test::StaticsSnapshot::take();
+                settled = test::PursuerState::of(pursuer(w.object));
+                settledAt = position("FPSController");
+            } else {
+                // The player stands where he settled, and one frame (unseen) lets him land there.
+                putPlayer(settledAt);
+                VariblesGlobal::PlayerHide = 1;
+                engine.frame(kDt);
+                statics.restore();
+                settled.putBack(pursuer(w.object));
+            }
             stage(w.object, w.x, w.z);
             playerFrom(w.object, c.distance, c.angle);
             VariblesGlobal::PlayerHide = c.hidden;
@@ -42,7 +63,19 @@ protected:
             engine.frame(kDt);
             EXPECT_EQ(*w.seeFlag, c.seen ? 1 : 0);
             EXPECT_EQ(pursuer(w.object).State == 3, c.caught);
+            if (pursuer(w.object).State == 3) loadedMode = -1;
         }
+    }
+
+private:
+    /// A fresh load in the mode with only the watcher in play; the player first settles on the
+    /// ground of the place, so that his height is known.
+    void settle(const std::string& scene, const Watcher& w, int mode) {
+        eng::StaticRegistry::instance().resetAll();
+        load(scene, mode);
+        keepOnly({w.object});
+        putPlayer({w.x, position("FPSController").y, w.z - 3.0f});
+        run(0.5f);
     }
 };
 

@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "support/Environment.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
@@ -16,21 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-/// Sets an environment variable (or removes it) for one test, and puts the old value back.
-class EnvironmentGuard {
-public:
-    EnvironmentGuard(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
-    }
-    ~EnvironmentGuard() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::EnvironmentGuard;
 
 class TextsScenario : public ::testing::Test {
 protected:

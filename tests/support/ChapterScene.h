@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "state/VariblesGlobal.h"
+#include "support/Require.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -18,12 +19,10 @@ namespace test {
 /// A chapter scene of the game ("game", "game2") in a whole headless engine, with the shared
 /// state as at program start, for scenario tests of the pursuers and the doors.
 class ChapterScene : public ::testing::Test {
-protected:
+public:
     static constexpr float kDt = 0.02f;
 
-    testing_support::TempFolder data;
-    eng::Engine engine{config(data.path())};
-
+    /// A headless engine on the game's resources, seeded, keeping its files in `dataDir`.
     static eng::EngineConfig config(const std::filesystem::path& dataDir) {
         eng::EngineConfig c;
         c.headless = true;
@@ -31,9 +30,15 @@ protected:
         c.assetRoot = GAME_ASSET_DIR;
         c.dataDir = dataDir;
         c.seed = 4321;
-        c.adsMode = "none";
         return c;
     }
+
+protected:
+    testing_support::TempFolder data;
+    eng::Engine engine{config(data.path())};
+    /// On: the player closes every advert as soon as it shows (adverts stop the game's time),
+    /// for cases that follow a catch through its game-over advert.
+    bool closeAdverts = false;
 
     void SetUp() override {
         eng::Log::setQuiet(true);
@@ -54,28 +59,25 @@ protected:
         run(0.5f);
     }
     void run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) engine.frame(kDt);
+        for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) frame();
     }
     /// Runs until the condition holds, at most `seconds`; true if it came.
     template <class F>
     bool runUntil(F&& condition, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5f); ++i) {
             if (condition()) return true;
-            engine.frame(kDt);
+            frame();
         }
         return condition();
     }
 
-    eng::GameObject& object(const std::string& name) {
-        eng::GameObject* o = engine.scene().findIncludingInactive(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
+    /// One frame, with the adverts closed first when `closeAdverts` says so.
+    void frame();
+
+    eng::GameObject& object(const std::string& name) { return require(engine, name); }
     template <class T>
     T& script(const std::string& name) {
-        T* s = object(name).getComponent<T>();
-        if (!s) ADD_FAILURE() << name << " has no such script";
-        return *s;
+        return require<T>(object(name), "such script");
     }
     eng::GameObject& player() { return object("FPSController"); }
     glm::vec3 position(const std::string& name) { return object(name).transform().position(); }

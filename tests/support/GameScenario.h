@@ -12,6 +12,7 @@
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "support/Require.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -54,21 +55,32 @@ protected:
         for (const std::string& line : lines(testing_support::readText(dumpFile))) records.push_back(json::parse(line));
     }
 
-    /// The record of a dump label.
+    /// The record of a dump label, or a failure naming it.
     const json& at(const std::string& label) const {
         for (const json& r : records)
-            if (r["label"] == label) return r;
-        ADD_FAILURE() << "no dump labelled " << label;
-        static const json none = json::object();
-        return none;
+            if (r.value("label", "") == label) return r;
+        throw Missing("no dump labelled \"" + label + "\"");
+    }
+    /// An object's entry in a dump record, or a failure naming both.
+    const json& entry(const std::string& label, const std::string& object) const {
+        const json& objects = at(label)["objects"];
+        auto it = objects.find(object);
+        if (it == objects.end()) throw Missing("dump \"" + label + "\" has no object \"" + object + "\"");
+        return *it;
     }
     static glm::vec3 vec(const json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
-    glm::vec3 player(const std::string& label) const { return vec(at(label)["player"]); }
+    glm::vec3 player(const std::string& label) const {
+        const json& r = at(label);
+        if (!r.contains("player") || r["player"].is_null()) throw Missing("no player in dump \"" + label + "\"");
+        return vec(r["player"]);
+    }
     glm::vec3 position(const std::string& label, const std::string& object) const {
-        return vec(at(label)["objects"][object]["position"]);
+        const json& o = entry(label, object);
+        if (!o.value("found", false)) throw Missing("no object \"" + object + "\" in dump \"" + label + "\"");
+        return vec(o["position"]);
     }
     bool active(const std::string& label, const std::string& object) const {
-        const json& o = at(label)["objects"][object];
+        const json& o = entry(label, object);
         return o["found"].get<bool>() && o["active"].get<bool>();
     }
     const json& state(const std::string& label) const { return at(label)["state"]; }

@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/nav/NavigationSystem.h"
-#include "support/ChapterScene.h"
 #include "support/GameScenario.h"
+#include "support/SharedChapterScene.h"
 
 namespace {
 
 /// The house of chapter one as the pursuers walk it: on its baked navigation mesh.
-class HouseLayout : public test::ChapterScene {
+class HouseLayout : public test::SharedChapterScene {
 protected:
+    static void SetUpTestSuite() { share("game", 0); }
+    static void TearDownTestSuite() { unshare(); }
     void SetUp() override {
-        ChapterScene::SetUp();
-        load("game", 0);
+        SharedChapterScene::SetUp();
         nav = engine.subsystem<eng::NavigationSystem>();
         ASSERT_NE(nav, nullptr);
         ASSERT_NE(nav->mesh(), nullptr);

@@ -5,7 +5,6 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/LegacyAnimation.h"
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 
 namespace eng {
@@ -51,10 +50,5 @@ void AnimationSystem::lateUpdate(float dt) {
 }
 
 AnimationSystem& installAnimation(Engine& engine) { return engine.addSubsystem(std::make_unique<AnimationSystem>()); }
-
-ENG_REGISTER_MODULE(anim, 60, [](Engine& engine, std::string&) {
-    installAnimation(engine);
-    return true;
-})
 
 } // namespace eng

@@ -8,30 +8,27 @@
 #include <thread>
 
 #include "platform/app/CommandLine.h"
+#include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
-#include "platform/app/IScreenCapture.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
-#include "platform/input/InputSystem.h"
+#include "platform/render/IScreenCapture.h"
 
 namespace eng {
 
 namespace {
 
-std::filesystem::path fromEnv(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return (v && *v) ? std::filesystem::path(v) : std::filesystem::path(fallback);
-}
-
 EngineConfig configFor(const CommandLine& cl) {
     EngineConfig c;
     c.headless = cl.headless;
-    c.resourceRoot = fromEnv("GAME_RESOURCE_DIR", GAME_SOURCE_DIR);
-    c.assetRoot = fromEnv("GAME_ASSET_DIR", GAME_ASSET_DIR);
+    const DataFolders data = findDataFolders(programFolder());
+    c.resourceRoot = data.resources;
+    c.assetRoot = data.assets;
     c.dataDir = cl.dataDir;
     c.adsMode = cl.ads;
+    c.mergeStatic = cl.mergeStatic;
     // A headless run replays exactly: without a seed it takes a fixed one.
     c.seed = cl.seed ? cl.seed : (cl.headless ? std::optional<std::uint32_t>(1) : std::nullopt);
     c.width = cl.width;
@@ -136,20 +133,18 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
 
     Engine engine(configFor(cl));
-    if (!EngineModules::installAll(engine, error)) {
-        if (!cl.headless)
+    ScenarioPlayer* player = nullptr;
+    EngineModules::Install scenario;
+    if (!cl.script.empty() || !cl.dump.empty())
+        scenario = [&](Engine& e, std::string& why) {
+            player = &e.addSubsystem(std::make_unique<ScenarioPlayer>(e, std::move(events), cl.dump));
+            return player->ready(why);
+        };
+    if (!EngineModules::installAll(engine, error, scenario)) {
+        if (!player && !cl.headless)
             return fail("no window can be opened (" + error + "); to play without a display run: " + program +
                         " --headless --scene game --seconds 10");
         return fail(error);
-    }
-
-    ScenarioPlayer* player = nullptr;
-    if (!cl.script.empty() || !cl.dump.empty()) {
-        // Right after the input system begins the frame, so that the interface and the world's
-        // picking see the scenario's inputs in the same frame as the devices'.
-        player = &engine.insertSubsystemAfter<InputSystem>(
-            std::make_unique<ScenarioPlayer>(engine, std::move(events), cl.dump));
-        if (!player->ready(error)) return fail(error);
     }
 
     std::string scene = cl.scene;

@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 const char* CommandLine::usage() {
     return "usage: game [--headless --scene NAME [--dt S] [--seed N] [--seconds S | --frames N]\n"
            "             [--script FILE] [--dump FILE]] [--data-dir DIR] [--ads ready|none|skip]\n"
-           "             [--screenshot FILE --frames N] [--width W --height H]";
+           "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge]";
 }
 
 bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -33,6 +33,8 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--no-merge") {
+            out.mergeStatic = false;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--scene") {

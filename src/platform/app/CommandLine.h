@@ -23,6 +23,7 @@ struct CommandLine {
     int width = 1280;
     int height = 720;
     bool help = false;
+    bool mergeStatic = true;         ///< false: --no-merge, every static piece drawn and collided alone
 
     /// Reads the arguments; false with a reason on an unknown option or a bad value.
     static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

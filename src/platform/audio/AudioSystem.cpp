@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/app/EngineModules.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -55,10 +54,5 @@ AudioSystem& installAudio(Engine& engine, const std::string& deviceName) {
     }
     return engine.addSubsystem(std::make_unique<AudioSystem>(engine, std::move(device)));
 }
-
-ENG_REGISTER_MODULE(audio, 70, [](Engine& engine, std::string&) {
-    installAudio(engine);
-    return true;
-})
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
@@ -84,7 +85,11 @@ void Engine::componentStopped(Component& c) {
 void Engine::activateTree(GameObject& root) {
     if (!root.activeInHierarchy()) return;
     for (std::size_t i = 0; i < root.components_.size(); ++i) componentActivated(*root.components_[i]);
-    for (std::size_t i = 0; i < root.children_.size(); ++i) activateTree(*root.children_[i]);
+    // Over a copy: a waking component may move a child away, which would skip its next sibling.
+    std::vector<GameObject*> children;
+    children.reserve(root.children_.size());
+    for (auto& child : root.children_) children.push_back(child.get());
+    for (GameObject* child : children) activateTree(*child);
 }
 
 // --- scenes --------------------------------------------------------------------------------
@@ -171,7 +176,7 @@ std::unique_ptr<GameObject> Engine::buildCopy(const std::string& resourcePath) {
     std::unique_ptr<GameObject> root;
     if (t) {
         SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
-        root = builder.buildTemplate(*t, error);
+        root = builder.buildTemplate(*t, resourcePath, error);
     }
     if (!root) Log::error("template '" + resourcePath + "' not copied: " + error);
     return root;
@@ -402,7 +407,9 @@ void Engine::frame(float realDt) {
     fixedAccumulator_ += time_.deltaTime;
     float frameDelta = time_.deltaTime;
     int steps = 0;
-    const int maxSteps = 10;
+    // Room for the longest frame the clamp lets through, so that physics keeps up with scaled time.
+    const int maxSteps =
+        static_cast<int>(std::ceil(time_.maximumDeltaTime * time_.timeScale / time_.fixedDeltaTime)) + 1;
     while (fixedAccumulator_ >= time_.fixedDeltaTime - 1e-6f && steps < maxSteps) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;

@@ -25,10 +25,21 @@ namespace eng {
 /// the subsystems (physics, navigation, rendering, audio ...) and the services (preferences,
 /// save files, adverts ...).
 ///
-/// A frame: subsystems read input; fixed steps at the physics rate (components' fixedUpdate,
-/// then the subsystems' step); start for new components, then update for every running one
-/// in creation order; timed sequences; the subsystems' late update; rendering; then the
-/// deferred destroys and a requested scene load.
+/// The frame (`frame`), in this order:
+///  1. input: every subsystem's `input` (devices, a scenario's timed inputs, taps on the world,
+///     the interface's pointer events);
+///  2. fixed steps, as many as the scaled time that passed holds (at most 10; beyond that the
+///     remaining time is dropped): every started component's `fixedUpdate`, then every
+///     subsystem's `fixedStep` (physics: collisions, triggers, contacts);
+///  3. scripts: `start` for the components that became active, then `update` for every
+///     running one, in creation order;
+///  4. the timed sequences (`Component::startSequence`);
+///  5. late update: every subsystem's `lateUpdate` (adverts clock, scenario dumps, navigation,
+///     animation, interface layout, audio);
+///  6. rendering: every subsystem's `render` (windowed runs only);
+///  7. end of frame: the deferred destroys, then a requested scene load.
+/// Within each step the subsystems run in the order they were added: for a whole engine, the
+/// frame order listed in `EngineModules` (src/platform/app/EngineModules.h).
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -46,25 +57,13 @@ public:
     Resources& resources() { return resources_; }
 
     // --- subsystems and services -------------------------------------------------------
-    /// Adds a subsystem; its hooks run after those added before it.
+    /// Adds a subsystem; its hooks run after those added before it (a whole engine adds them
+    /// in the frame order of `EngineModules`).
     template <class S>
     S& addSubsystem(std::unique_ptr<S> subsystem) {
         S& ref = *subsystem;
         subsystemIndex_[std::type_index(typeid(S))] = subsystem.get();
         subsystems_.push_back(std::move(subsystem));
-        return ref;
-    }
-    /// Adds a subsystem right after the one of type `After` (at the end when there is none), so
-    /// that its hooks run just after that one's.
-    template <class After, class S>
-    S& insertSubsystemAfter(std::unique_ptr<S> subsystem) {
-        S& ref = *subsystem;
-        auto pos = subsystems_.end();
-        if (Subsystem* after = this->subsystem<After>())
-            for (auto it = subsystems_.begin(); it != subsystems_.end(); ++it)
-                if (it->get() == after) pos = it + 1;
-        subsystemIndex_[std::type_index(typeid(S))] = subsystem.get();
-        subsystems_.insert(pos, std::move(subsystem));
         return ref;
     }
     /// The subsystem of a type, or null when this engine runs without it.
@@ -73,6 +72,8 @@ public:
         auto it = subsystemIndex_.find(std::type_index(typeid(S)));
         return it == subsystemIndex_.end() ? nullptr : static_cast<S*>(it->second);
     }
+    /// The subsystems in the order their hooks run.
+    const std::vector<std::unique_ptr<Subsystem>>& subsystems() const { return subsystems_; }
     /// Registers a service under its interface type.
     template <class I>
     I& addService(std::unique_ptr<I> service) {

@@ -24,6 +24,9 @@ struct EngineConfig {
     /// Window size for windowed runs and screenshots.
     int width = 1280;
     int height = 720;
+    /// Merge the static pieces of each scene into a few meshes and colliders at load (see
+    /// `StaticPieces`); off only to compare with the unmerged scene.
+    bool mergeStatic = true;
 };
 
 } // namespace eng

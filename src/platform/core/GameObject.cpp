@@ -10,7 +10,30 @@ namespace eng {
 GameObject::GameObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), id_(engine.registerObject(*this)), transform_(*this) {}
 
-GameObject::~GameObject() { engine_.unregisterObject(*this); }
+GameObject::~GameObject() {
+    if (indexed_) scene_->unindex(*this);
+    engine_.unregisterObject(*this);
+}
+
+void GameObject::setName(std::string name) {
+    if (indexed_) {
+        scene_->unindex(*this);
+        name_ = std::move(name);
+        scene_->index(*this);
+    } else {
+        name_ = std::move(name);
+    }
+}
+
+void GameObject::setTag(std::string tag) {
+    if (indexed_) {
+        scene_->unindex(*this);
+        tag_ = std::move(tag);
+        scene_->index(*this);
+    } else {
+        tag_ = std::move(tag);
+    }
+}
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -31,7 +54,12 @@ void GameObject::refreshActive(bool parentActive) {
             }
         }
     }
-    for (auto& child : children_) child->refreshActive(activeInHierarchy_);
+    // Over a copy: a child's hook may move it (or a sibling) to another parent.
+    std::vector<GameObject*> children;
+    children.reserve(children_.size());
+    for (auto& child : children_) children.push_back(child.get());
+    for (GameObject* child : children)
+        if (child->parent_ == this) child->refreshActive(activeInHierarchy_);
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorld) {
@@ -96,7 +124,9 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
 bool GameObject::live() const { return scene_ && scene_ == engine_.scene_.get(); }
 
 void GameObject::setSceneRecursive(Scene* scene) {
+    if (indexed_ && scene_ != scene) scene_->unindex(*this);
     scene_ = scene;
+    if (scene_ && !indexed_) scene_->index(*this);
     for (auto& child : children_) child->setSceneRecursive(scene);
 }
 

@@ -25,9 +25,10 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    /// Renames the object; finds by name see the new name at once.
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     std::uint64_t id() const { return id_; }
 
@@ -37,6 +38,10 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     /// Shows or hides the object and, with it, its children.
     void setActive(bool active);
+    /// Marked as never moving, hiding or going away, it and its subtree (scene key "static");
+    /// see `StaticPieces` for what is merged.
+    bool isStatic() const { return static_; }
+    void setStatic(bool isStatic) { static_ = isStatic; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -108,6 +113,10 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool indexed_ = false;      // in its scene's name and tag index
+    std::size_t nameSlot_ = 0;  // its place in the index's list for its name
+    std::size_t tagSlot_ = 0;   // and for its tag
+    bool static_ = false;
     Transform transform_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;

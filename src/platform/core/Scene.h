@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,9 @@ public:
     void setSettings(nlohmann::json settings) { settings_ = std::move(settings); }
 
     /// An active object by exact name, or by a path of names from a root ("Canvas/infobox").
+    /// Of several objects of one name, the first in depth-first order (parents before
+    /// children, children in order) wins. A name or tag is looked up in an index, not by
+    /// walking the tree; a path walks only the named chain.
     GameObject* find(std::string_view nameOrPath) const;
     /// An object by name or path whether active or not.
     GameObject* findIncludingInactive(std::string_view nameOrPath) const;
@@ -44,11 +48,30 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class SceneBuilder;
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    /// The objects of the tree by name and by tag, in no order; finds sort out which comes first.
+    using Index = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+
     Engine& engine_;
     std::string name_;
     int buildIndex_;
     nlohmann::json settings_ = nlohmann::json::object();
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    Index byName_;
+    Index byTag_;
+    std::vector<std::unique_ptr<GameObject>> roots_;  // after the index: freed before it
+
+    /// Enters an object of this scene's tree into the index (its children apart).
+    void index(GameObject& object);
+    void unindex(GameObject& object);
+    /// Enters a whole tree built for this scene.
+    void indexTree(GameObject& root);
+    /// Whether a comes before b in depth-first order.
+    bool before(const GameObject* a, const GameObject* b) const;
+    GameObject* first(const Index& index, std::string_view key, bool activeOnly) const;
 };
 
 } // namespace eng

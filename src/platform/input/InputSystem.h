@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Subsystem.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 
 struct _SDL_GameController;
 union SDL_Event;

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/physics/DebugLine.h"
+#include "platform/core/DebugLine.h"
 
 namespace eng {
 

@@ -7,7 +7,6 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
@@ -272,10 +271,5 @@ void NavigationSystem::place(AgentRecord& r) {
 NavigationSystem& installNavigation(Engine& engine) {
     return engine.addSubsystem(std::make_unique<NavigationSystem>(engine));
 }
-
-ENG_REGISTER_MODULE(navigation, 20, [](Engine& engine, std::string&) {
-    installNavigation(engine);
-    return true;
-})
 
 } // namespace eng

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/DebugLine.h"
 #include "platform/core/Subsystem.h"
 #include "platform/nav/NavSettings.h"
-#include "platform/physics/DebugLine.h"
 
 namespace eng {
 

@@ -10,6 +10,7 @@ namespace eng {
 
 class Rigidbody;
 struct ColliderRecord;
+struct StaticBodyRecord;
 
 /// Local bounds of a collider: a centre and half sizes in the object's own units.
 struct LocalBox {
@@ -20,7 +21,8 @@ struct LocalBox {
 /// A collision shape on an object: solid, or a trigger volume that reports what enters and
 /// leaves it and never blocks anything or answers a ray. Switched off (or with its object
 /// hidden) it is neither hit, touched nor tapped. Sizes scale with the object's world scale.
-/// Without a `Rigidbody` on its object it is static: it follows its object when scripts move it.
+/// Without a `Rigidbody` on its object it is static: it follows its object when scripts move it,
+/// unless it was merged into the static geometry at load (see `StaticPieces`).
 /// Scene fields (every collider): "isTrigger", "center", "enabled".
 class Collider : public Component {
 public:
@@ -37,6 +39,8 @@ public:
 
     /// The body that moves this collider, or null for a static collider or a trigger.
     Rigidbody* attachedRigidbody() const;
+    /// Part of the merged static geometry (see `StaticPieces`) rather than a collider of its own.
+    bool merged() const { return staticBody_ != nullptr; }
 
     void onEnable() override;
     void onDisable() override;
@@ -44,6 +48,7 @@ public:
 private:
     friend class PhysicsSystem;
     ColliderRecord* record_ = nullptr;
+    StaticBodyRecord* staticBody_ = nullptr;
 };
 
 } // namespace eng

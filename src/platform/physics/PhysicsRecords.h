@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/physics/CharacterMotor.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -25,6 +26,13 @@ struct PhysicsRecord {
     PhysicsWorld::Handle handle = 0;
     TransformSnapshot placed;  ///< the object's placement the world object was last given
     bool dead = false;         ///< removed; freed once no event is being delivered
+    bool merged = false;       ///< a `StaticBodyRecord`
+};
+
+/// Static colliders merged into one compound: `object` and `collider` are its first part's,
+/// and a query that names a part reports that part's.
+struct StaticBodyRecord : PhysicsRecord {
+    std::vector<Collider*> parts;
 };
 
 struct ColliderRecord : PhysicsRecord {

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/StaticPieces.h"
 
 namespace eng {
 
@@ -19,6 +22,8 @@ namespace {
 
 // "No length limit" in practice: farther than any scene reaches.
 constexpr float kFarthest = 10000.0f;
+// Merged static colliders are cut into cells of this size (metres along x and z).
+constexpr float kStaticCell = 16.0f;
 
 PhysicsRecord& recordOf(std::uintptr_t user) { return *reinterpret_cast<PhysicsRecord*>(user); }
 std::uintptr_t userOf(PhysicsRecord& record) { return reinterpret_cast<std::uintptr_t>(&record); }
@@ -100,6 +105,13 @@ PhysicsSystem::~PhysicsSystem() = default;
 std::optional<RaycastHit> PhysicsSystem::toHit(const std::optional<WorldHit>& hit) const {
     if (!hit) return std::nullopt;
     PhysicsRecord& r = recordOf(hit->user);
+    if (r.merged) {
+        const auto& parts = static_cast<StaticBodyRecord&>(r).parts;
+        if (hit->part >= 0 && static_cast<std::size_t>(hit->part) < parts.size()) {
+            Collider* c = parts[static_cast<std::size_t>(hit->part)];
+            return RaycastHit{&c->gameObject(), c, hit->point, hit->normal, hit->distance};
+        }
+    }
     return RaycastHit{r.object, r.collider, hit->point, hit->normal, hit->distance};
 }
 
@@ -140,6 +152,7 @@ void PhysicsSystem::addCollider(Collider& collider) {
 }
 
 void PhysicsSystem::removeCollider(Collider& collider) {
+    if (collider.staticBody_) unmerge(collider);
     ColliderRecord* r = collider.record_;
     if (!r) return;
     collider.record_ = nullptr;
@@ -474,23 +487,91 @@ void PhysicsSystem::freeDeadRecords() {
     eraseDead(colliders_);
     eraseDead(bodies_);
     eraseDead(controllers_);
+    eraseDead(statics_);
 }
 
-void PhysicsSystem::sceneUnloading(Scene&) { unloading_ = true; }
+// --- merged static colliders ------------------------------------------------------------------------
 
-void PhysicsSystem::sceneLoaded(Scene&) {
+void PhysicsSystem::mergeStatics(Scene& scene) {
+    // By cell, in the order of the tree, so that a load gives the same bodies each time.
+    std::map<std::tuple<int, int, int>, std::vector<Collider*>> cells;
+    for (GameObject* piece : StaticPieces::collect(scene))
+        for (BoxCollider* c : piece->getComponents<BoxCollider>()) {
+            ColliderRecord* r = c->record_;
+            if (!r || r->body || r->kind != BodyKind::Static) continue;
+            glm::ivec3 cell = StaticPieces::cellOf(colliderPose(*c).position, kStaticCell);
+            cells[{cell.x, cell.y, cell.z}].push_back(c);
+        }
+    for (auto& [cell, parts] : cells) {
+        auto record = std::make_unique<StaticBodyRecord>();
+        StaticBodyRecord& s = *record;
+        s.merged = true;
+        s.parts = std::move(parts);
+        for (Collider* c : s.parts) {
+            // Static solids are in no trigger pair and nothing has touched them yet: no events.
+            retire(*c->record_);
+            c->record_ = nullptr;
+            c->staticBody_ = &s;
+        }
+        rebuildStatic(s);
+        statics_.push_back(std::move(record));
+    }
+    freeDeadRecords();
+}
+
+void PhysicsSystem::rebuildStatic(StaticBodyRecord& s) {
+    if (s.handle) {
+        retire(s);
+        s.dead = false;
+        s.handle = 0;
+    }
+    if (s.parts.empty()) {
+        s.dead = true;
+        return;
+    }
+    std::vector<StaticPart> shapes;
+    shapes.reserve(s.parts.size());
+    for (Collider* c : s.parts) shapes.push_back({c->worldShape(c->transform().lossyScale()), colliderPose(*c)});
+    s.object = &s.parts.front()->gameObject();
+    s.collider = s.parts.front();
+    s.handle = world_->addStaticCompound(shapes, userOf(s), s.object->id());
+}
+
+void PhysicsSystem::unmerge(Collider& collider) {
+    StaticBodyRecord& s = *collider.staticBody_;
+    collider.staticBody_ = nullptr;
+    s.parts.erase(std::remove(s.parts.begin(), s.parts.end(), &collider), s.parts.end());
+    if (!unloading_) rebuildStatic(s);
+}
+
+void PhysicsSystem::dropStatics() {
+    for (auto& s : statics_) {
+        for (Collider* c : s->parts) c->staticBody_ = nullptr;
+        s->parts.clear();
+        if (s->handle && !s->dead) retire(*s);
+    }
+}
+
+void PhysicsSystem::sceneUnloading(Scene&) {
+    unloading_ = true;
+    dropStatics();
+}
+
+void PhysicsSystem::sceneLoaded(Scene& scene) {
     unloading_ = false;
     freeDeadRecords();
     world_->releaseUnusedMeshes();
+    if (engine_.config().mergeStatic) mergeStatics(scene);
+    std::size_t merged = 0;
+    for (const auto& s : statics_) merged += s->parts.size();
+    if (merged > 0)
+        Log::info("scene '" + scene.name() + "': " + std::to_string(merged) + " static colliders merged into " +
+                  std::to_string(statics_.size()) + " bodies; " + std::to_string(objectCount()) +
+                  " collision objects");
 }
 
 PhysicsSystem& installPhysics(Engine& engine) {
     return engine.addSubsystem(std::make_unique<PhysicsSystem>(engine));
 }
-
-ENG_REGISTER_MODULE(physics, 10, [](Engine& engine, std::string&) {
-    installPhysics(engine);
-    return true;
-})
 
 } // namespace eng

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/DebugLine.h"
 #include "platform/core/Subsystem.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/DebugLine.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace eng {
@@ -23,12 +23,16 @@ struct BodyRecord;
 struct ColliderRecord;
 struct ControllerRecord;
 struct PhysicsRecord;
+struct StaticBodyRecord;
 struct WorldHit;
 
 /// The physics of the running scene: colliders, trigger volumes, rigid bodies and character
 /// controllers, stepped at the fixed rate after the components' fixedUpdate.
 ///
-/// Each step, static and kinematic colliders follow their objects, bodies write their
+/// At load the static pieces' box colliders (see `StaticPieces`) are merged into a few static
+/// compounds that are never synced again; queries that meet them report the collider hit as
+/// before. (The navigation bake still reads their colliders one by one, in the scene's order:
+/// Recast's result depends on the order of its triangles.) Each step, the other static and kinematic colliders follow their objects, bodies write their
 /// placement back to theirs, and then the trigger volumes report `onTriggerEnter` /
 /// `onTriggerExit` (once each per pair of colliders, to the components of both objects) and
 /// bodies and controllers report `onContact` when they begin to touch a solid (to both).
@@ -87,6 +91,7 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<ControllerRecord>> controllers_;
+    std::vector<std::unique_ptr<StaticBodyRecord>> statics_;
     int delivering_ = 0;        // events are being delivered: removed records stay until it ends
     bool unloading_ = false;    // the scene is going away: no exits are reported
     bool syncedThisStep_ = false;
@@ -105,6 +110,13 @@ private:
     /// Takes a record's object out of the world; returns the volumes it was in.
     std::vector<std::uintptr_t> retire(PhysicsRecord& record);
     void freeDeadRecords();
+    /// Merges the scene's static box colliders into a compound per grid cell.
+    void mergeStatics(Scene& scene);
+    /// Puts a merged body in the world afresh with the parts it has left.
+    void rebuildStatic(StaticBodyRecord& record);
+    /// Takes a collider out of its merged body (switched off, hidden or destroyed).
+    void unmerge(Collider& collider);
+    void dropStatics();
     std::optional<RaycastHit> toHit(const std::optional<WorldHit>& hit) const;
 };
 

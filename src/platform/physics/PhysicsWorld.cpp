@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -75,6 +76,8 @@ struct Entry {
     std::uintptr_t user = 0;
     std::uint64_t owner = 0;
     BodyParams params;
+    std::vector<std::shared_ptr<void>> partData;             // a compound's parts, which it
+    std::vector<std::unique_ptr<btCollisionShape>> parts;    // refers to but does not own
     std::shared_ptr<void> shapeData;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;
@@ -103,9 +106,28 @@ bool queryAccepts(const btBroadphaseProxy* proxy, const PhysicsWorld::Filter* fi
     return true;
 }
 
-WorldHit hitOf(const btCollisionObject* o, const glm::vec3& point, const glm::vec3& normal, float distance) {
+WorldHit hitOf(const btCollisionObject* o, const glm::vec3& point, const glm::vec3& normal, float distance, int part) {
     const Entry& e = entryOf(o);
-    return WorldHit{e.handle, e.user, point, normal, distance};
+    return WorldHit{e.handle, e.user, point, normal, distance, part};
+}
+
+// The part of a compound a query result names, or -1.
+int partOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) {
+    const btCollisionShape* s = o->getCollisionShape();
+    if (!s->isCompound() || !info) return -1;
+    int part = info->m_triangleIndex;
+    return part >= 0 && part < static_cast<const btCompoundShape*>(s)->getNumChildShapes() ? part : -1;
+}
+
+// Whether a point lies within `margin` of a compound's part (inside: margin 0).
+bool partNear(const btCollisionObject* o, int part, const btVector3& point, float margin, bool inclusive) {
+    if (part < 0) return false;
+    const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
+    float d = 0.0f;
+    if (!signedDistance(*compound->getChildShape(part), o->getWorldTransform() * compound->getChildTransform(part),
+                        point, d))
+        return false;
+    return inclusive ? d <= margin : d < margin;
 }
 
 } // namespace
@@ -133,6 +155,8 @@ struct PhysicsWorld::Impl {
         for (auto& e : slots)
             if (e) world.removeRigidBody(e->body.get());
     }
+
+    PhysicsWorld::Handle nextHandle();
 
     Entry& at(Handle h) const {
         assert(h > 0 && h <= slots.size() && slots[h - 1]);
@@ -189,6 +213,7 @@ namespace {
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     const PhysicsWorld::Filter* filter;
+    int part = -1;
     RayCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* f)
         : ClosestRayResultCallback(from, to), filter(f) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -197,6 +222,12 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         float d = 0.0f;
         return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), m_rayFromWorld, d) && d <= 0.0f);
     }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        int hitPart = partOf(r.m_collisionObject, r.m_localShapeInfo);
+        if (partNear(r.m_collisionObject, hitPart, m_rayFromWorld, 0.0f, true)) return m_closestHitFraction;
+        part = hitPart;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -204,6 +235,7 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 motion;
     float startRadius;  // > 0: skip what a sphere of this radius overlaps at the start
     bool skipLeaving;   // ignore surfaces whose normal points along the motion
+    int part = -1;
     SweepCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* f, float radius, bool leaving)
         : ClosestConvexResultCallback(from, to), filter(f), motion(to - from), startRadius(radius), skipLeaving(leaving) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -217,6 +249,10 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (skipLeaving && n.dot(motion) >= 0.0f) return m_closestHitFraction;
+        int hitPart = partOf(r.m_hitCollisionObject, r.m_localShapeInfo);
+        if (startRadius > 0.0f && partNear(r.m_hitCollisionObject, hitPart, m_convexFromWorld, startRadius, false))
+            return m_closestHitFraction;
+        part = hitPart;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
@@ -264,16 +300,45 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { setGravity({0.0
 
 PhysicsWorld::~PhysicsWorld() = default;
 
+PhysicsWorld::Handle PhysicsWorld::Impl::nextHandle() {
+    if (!freeSlots.empty()) {
+        Handle h = freeSlots.back();
+        freeSlots.pop_back();
+        return h;
+    }
+    slots.emplace_back();
+    return static_cast<Handle>(slots.size());
+}
+
+PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user,
+                                                     std::uint64_t owner) {
+    Handle h = impl_->nextHandle();
+    auto entry = std::make_unique<Entry>();
+    Entry& e = *entry;
+    e.handle = h;
+    e.user = user;
+    e.owner = owner;
+    e.kind = BodyKind::Static;
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
+    for (const StaticPart& part : parts) {
+        e.partData.emplace_back();
+        e.parts.push_back(impl_->shapes.build(part.shape, e.partData.back()));
+        compound->addChildShape(toTransform(part.pose), e.parts.back().get());
+    }
+    e.shape = std::move(compound);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, e.shape.get());
+    e.body = std::make_unique<btRigidBody>(info);
+    e.body->setUserPointer(&e);
+    impl_->configure(e);
+    impl_->insert(e);
+    impl_->slots[h - 1] = std::move(entry);
+    ++impl_->live;
+    return h;
+}
+
 PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user,
                                        std::uint64_t owner, const BodyParams& params) {
-    Handle h;
-    if (!impl_->freeSlots.empty()) {
-        h = impl_->freeSlots.back();
-        impl_->freeSlots.pop_back();
-    } else {
-        impl_->slots.emplace_back();
-        h = static_cast<Handle>(impl_->slots.size());
-    }
+    Handle h = impl_->nextHandle();
     auto entry = std::make_unique<Entry>();
     Entry& e = *entry;
     e.handle = h;
@@ -479,7 +544,7 @@ std::optional<WorldHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm
     impl_->world.rayTest(from, to, cb);
     if (!cb.hasHit()) return std::nullopt;
     return hitOf(cb.m_collisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance);
+                       cb.m_closestHitFraction * maxDistance, cb.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -494,7 +559,7 @@ std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float 
     impl_->world.convexSweepTest(&sphere, from, to, cb);
     if (!cb.hasHit()) return std::nullopt;
     return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance);
+                       cb.m_closestHitFraction * maxDistance, cb.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const glm::vec3& to, float radius, float height,
@@ -508,7 +573,7 @@ std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const g
     impl_->world.convexSweepTest(&capsule, a, b, cb);
     if (!cb.hasHit()) return std::nullopt;
     return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * len);
+                       cb.m_closestHitFraction * len, cb.part);
 }
 
 std::vector<Penetration> PhysicsWorld::capsulePenetrations(const glm::vec3& center, float radius, float height,

@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/physics/DebugLine.h"
+#include "platform/core/DebugLine.h"
 #include "platform/physics/ShapeDesc.h"
 
 namespace eng {
@@ -44,6 +44,13 @@ struct WorldHit {
     glm::vec3 point{0.0f};
     glm::vec3 normal{0.0f};  ///< surface normal at the point, towards the query
     float distance = 0.0f;   ///< along the query's direction
+    int part = -1;           ///< the part hit of a static compound, else -1
+};
+
+/// One shape of a static compound, placed in the world.
+struct StaticPart {
+    ShapeDesc shape;
+    Pose pose;
 };
 
 /// Two objects that began or stopped overlapping (triggers) or touching (solids) in a step.
@@ -85,6 +92,10 @@ public:
 
     Handle add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user, std::uint64_t owner,
                const BodyParams& params = {});
+    /// A static object made of many shapes (merged walls and floors): one collision object that
+    /// queries meet part by part, as if each shape stood alone (a part that contains a ray's
+    /// start, or overlaps a sphere cast's start, is passed through); hits name the part.
+    Handle addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user, std::uint64_t owner);
     /// Removes an object; returns the users it was overlapping as trigger pairs (their exits),
     /// which no later step reports.
     std::vector<std::uintptr_t> remove(Handle handle);

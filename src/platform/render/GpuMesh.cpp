@@ -27,8 +27,22 @@ GpuMesh::GpuMesh(const MeshData& data)
     glBindVertexArray(0);
 }
 
+GpuMesh::GpuMesh(const MeshData& data, const std::vector<VertexTint>& tints) : GpuMesh(data) {
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &buffers_[2]);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[2]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tints.size() * sizeof(VertexTint)), tints.data(),
+                 GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(VertexTint));
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexTint, color)));
+    glEnableVertexAttribArray(13);
+    glVertexAttribPointer(13, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexTint, emissive)));
+    glBindVertexArray(0);
+}
+
 GpuMesh::~GpuMesh() {
-    glDeleteBuffers(2, buffers_);
+    glDeleteBuffers(3, buffers_);
     glDeleteVertexArrays(1, &vao_);
 }
 

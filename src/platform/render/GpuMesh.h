@@ -10,6 +10,9 @@ namespace eng {
 class GpuMesh {
 public:
     explicit GpuMesh(const MeshData& data);
+    /// With a colour and an emissive colour for each vertex (attributes 12 and 13), linear,
+    /// multiplied with and added to the instance's (merged static geometry).
+    GpuMesh(const MeshData& data, const std::vector<VertexTint>& tints);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -25,7 +28,7 @@ public:
 
 private:
     unsigned vao_ = 0;
-    unsigned buffers_[2] = {0, 0};
+    unsigned buffers_[3] = {0, 0, 0};
     int indexCount_ = 0;
     glm::vec3 min_{0.0f};
     glm::vec3 max_{0.0f};

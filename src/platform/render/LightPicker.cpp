@@ -9,6 +9,13 @@
 
 namespace eng {
 
+BoundingSphere worldBounds(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& world) {
+    glm::vec3 centre = glm::vec3(world * glm::vec4((lo + hi) * 0.5f, 1.0f));
+    float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                            glm::length(glm::vec3(world[2]))});
+    return {centre, glm::length(hi - lo) * 0.5f * scale};
+}
+
 bool LightPicker::reaches(const LightItem& light, const BoundingSphere& bounds) {
     if (light.type == LightType::Directional) return true;
     glm::vec3 toCentre = bounds.centre - light.position;

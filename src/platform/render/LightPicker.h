@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/render/RenderFrame.h"
@@ -15,12 +16,15 @@ struct BoundingSphere {
     float radius = 0.0f;
 };
 
+/// The ball around a box of local bounds placed in the world.
+BoundingSphere worldBounds(const glm::vec3& boundsMin, const glm::vec3& boundsMax, const glm::mat4& world);
+
 /// Chooses the lights that shade one object: every light costs each of its pixels, so an object
 /// gets a few, the directional lights and then the point and spot lights that reach it, strongest
 /// first.
 class LightPicker {
 public:
-    static constexpr int maxLights = 4;
+    static constexpr int maxLights = kMaxLightsPerDraw;
     using Choice = std::array<int, maxLights>;
 
     /// Fills `chosen` with indices into `lights`; returns how many.

@@ -5,7 +5,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "platform/physics/DebugLine.h"
+#include "platform/core/DebugLine.h"
 #include "platform/render/GlProgram.h"
 
 namespace eng {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace eng {
 
@@ -13,6 +14,12 @@ struct Vertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
     glm::vec2 uv{0.0f};
+};
+
+/// The colours of one vertex of merged geometry, linear.
+struct VertexTint {
+    glm::vec4 color{1.0f};
+    glm::vec3 emissive{0.0f};
 };
 
 /// Triangles on the CPU, in the object's own space (left-handed, y up). Each triangle's corners

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -20,11 +21,18 @@ struct Material {
     bool blend = false;              ///< drawn after the solid surfaces, alpha blended
 };
 
+/// How many lights shade one drawn object at most.
+constexpr int kMaxLightsPerDraw = 4;
+
 /// One mesh to draw with a material at a placement in the world.
 struct DrawItem {
     const GpuMesh* mesh = nullptr;
     Material material;
     glm::mat4 world{1.0f};
+    /// The lights that shade it, as indices into the frame's lights in their order; with a
+    /// count of -1 the renderer picks them by the item's bounds (see `LightPicker`).
+    std::array<int, kMaxLightsPerDraw> lights{};
+    int lightCount = -1;
 };
 
 enum class LightType { Directional, Point, Spot };

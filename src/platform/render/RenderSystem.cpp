@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
+#include "platform/physics/StaticPieces.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -58,8 +60,32 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Window> window)
 
 RenderSystem::~RenderSystem() = default;
 
+void RenderSystem::sceneUnloading(Scene&) { statics_.clear(); }
+
 void RenderSystem::sceneLoaded(Scene& scene) {
     environment_ = SceneLook::read(scene.settings(), scene.name());
+    statics_.clear();
+    if (engine_.config().mergeStatic) mergeStatics(scene);
+}
+
+void RenderSystem::mergeStatics(Scene& scene) {
+    std::unordered_set<const MeshRenderer*> running(renderers_.begin(), renderers_.end());
+    std::vector<StaticMeshBatch::Piece> pieces;
+    for (GameObject* o : StaticPieces::collect(scene))
+        for (MeshRenderer* r : o->getComponents<MeshRenderer>()) {
+            if (!running.count(r) || !StaticMeshBatch::mergeable(*r)) continue;
+            pieces.push_back({r, r->texture.empty() ? nullptr : textures_.get(r->texture)});
+        }
+    if (pieces.empty()) return;
+    statics_.build(pieces, lights_);
+    std::unordered_set<const MeshRenderer*> merged;
+    for (const auto& p : pieces) merged.insert(p.renderer);
+    renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(),
+                                    [&](const MeshRenderer* r) { return merged.count(r) > 0; }),
+                     renderers_.end());
+    Log::info("scene '" + scene.name() + "': " + std::to_string(statics_.pieceCount()) +
+              " static meshes merged into " + std::to_string(statics_.meshCount()) + "; " +
+              std::to_string(renderers_.size()) + " drawn alone");
 }
 
 void RenderSystem::setTextRasterizer(TextRasterizer rasterizer) {
@@ -70,7 +96,9 @@ void RenderSystem::setTextRasterizer(TextRasterizer rasterizer) {
 void RenderSystem::add(MeshRenderer& renderer) {
     if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
 }
-void RenderSystem::remove(MeshRenderer& renderer) { eraseOne(renderers_, &renderer); }
+void RenderSystem::remove(MeshRenderer& renderer) {
+    if (!statics_.remove(renderer)) eraseOne(renderers_, &renderer);
+}
 void RenderSystem::add(Light& light) {
     if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
 }
@@ -112,6 +140,7 @@ void RenderSystem::collect(glm::ivec2 size) {
             frame_.items.push_back(item);
         }
     }
+    statics_.collect(lights_, frame_.items);
     for (auto& [text, entry] : texts_) collectText(*text);
     for (Light* l : lights_) frame_.lights.push_back(l->item());
 }
@@ -214,7 +243,7 @@ void RenderSystem::render(Engine& engine) {
         target.blitToWindow(size);
         screenshotPath_.reset();
         screenshotDone_ = true;
-    } else if (scale_.value() < 1.0f) {
+    } else if (renderScale() < 1.0f) {
         glm::ivec2 reduced = glm::max(glm::ivec2(glm::vec2(size) * scale_.value() + 0.5f), glm::ivec2(1));
         if (!reduced_ || reduced_->size() != reduced) reduced_ = std::make_unique<RenderTarget>(reduced);
         reduced_->bind();

@@ -17,6 +17,7 @@
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/StaticMeshBatch.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/Window.h"
@@ -48,6 +49,8 @@ public:
     static std::unique_ptr<RenderSystem> create(Engine& engine, std::unique_ptr<Window> window, std::string& error);
     ~RenderSystem() override;
 
+    void sceneUnloading(Scene& scene) override;
+    /// Reads the scene's look and merges its static pieces (see `StaticMeshBatch`).
     void sceneLoaded(Scene& scene) override;
     /// Draws the frame, writes a requested screenshot, and shows the frame.
     void render(Engine& engine) override;
@@ -70,8 +73,13 @@ public:
     Environment& environment() { return environment_; }
     /// Counts of the last drawn frame.
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+    /// Renderers merged into static meshes, and those meshes.
+    std::size_t mergedRenderers() const { return statics_.pieceCount(); }
+    std::size_t mergedMeshes() const { return statics_.meshCount(); }
     /// The fraction of the window's resolution the world is drawn at now.
-    float renderScale() const { return scale_.value(); }
+    float renderScale() const { return adaptiveScale_ ? scale_.value() : 1.0f; }
+    /// Off: the world is always drawn at the window's resolution, however slow (benchmarks).
+    void setAdaptiveScale(bool on) { adaptiveScale_ = on; }
 
     /// Fills in lines of the debug view (colliders, the navigation mesh ...).
     using DebugSource = std::function<void(std::vector<DebugLine>&)>;
@@ -112,6 +120,7 @@ private:
     OverlaySource overlay_;
     TextRasterizer rasterizer_;
     std::vector<MeshRenderer*> renderers_;
+    StaticMeshBatch statics_;
     std::vector<Light*> lights_;
     std::unordered_map<TextMesh*, TextEntry> texts_;
     RenderFrame frame_;
@@ -120,6 +129,7 @@ private:
     std::string screenshotError_;
     bool vSyncAsked_ = true;
     RenderScale scale_;
+    bool adaptiveScale_ = true;
     std::optional<std::chrono::steady_clock::time_point> lastRender_;
     std::unique_ptr<RenderTarget> reduced_;
 
@@ -129,6 +139,7 @@ private:
     void drawInterface(glm::ivec2 size);
     void drawDebugLines();
     void collect(glm::ivec2 size);
+    void mergeStatics(Scene& scene);
     void collectText(TextMesh& text);
     TextEntry& textEntry(TextMesh& text);
 };

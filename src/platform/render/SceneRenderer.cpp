@@ -26,6 +26,8 @@ layout(location = 3) in mat4 aModel;         // 3 to 6, one a drawn object
 layout(location = 7) in mat3 aNormalMatrix;  // 7 to 9
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aEmissive;
+layout(location = 12) in vec4 aTint;         // per vertex in merged meshes, else white
+layout(location = 13) in vec3 aGlow;         // per vertex in merged meshes, else black
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
@@ -37,8 +39,8 @@ void main() {
     vWorldPos = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vUv = aUv;
-    vColor = aColor;
-    vEmissive = aEmissive;
+    vColor = aColor * aTint;
+    vEmissive = aEmissive + aGlow;
     gl_Position = uViewProj * world;
 }
 )";
@@ -131,12 +133,7 @@ bool outside(const Frustum& frustum, const BoundingSphere& s) {
 }
 
 BoundingSphere worldBounds(const DrawItem& item) {
-    glm::vec3 lo = item.mesh->boundsMin();
-    glm::vec3 hi = item.mesh->boundsMax();
-    glm::vec3 centre = glm::vec3(item.world * glm::vec4((lo + hi) * 0.5f, 1.0f));
-    float scale = std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
-                            glm::length(glm::vec3(item.world[2]))});
-    return {centre, glm::length(hi - lo) * 0.5f * scale};
+    return eng::worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), item.world);
 }
 
 } // namespace
@@ -210,8 +207,8 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
     for (const Queued& q : queue) {
         const DrawItem& item = *q.item;
         const Material& m = item.material;
-        LightPicker::Choice chosen{};
-        int count = m.unlit ? 0 : LightPicker::pick(lights, q.bounds, chosen);
+        LightPicker::Choice chosen = item.lights;
+        int count = m.unlit ? 0 : item.lightCount >= 0 ? item.lightCount : LightPicker::pick(lights, q.bounds, chosen);
         Instance instance{item.world, glm::inverseTranspose(glm::mat3(item.world)),
                           glm::vec4(toLinear(glm::vec3(m.color)), m.color.a), toLinear(m.emissive)};
         Batch* target = nullptr;
@@ -319,6 +316,9 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     // The view matrix mirrors z, which turns outward-facing triangles clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    // Meshes without colours of their own read these constants.
+    glVertexAttrib4f(12, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib3f(13, 0.0f, 0.0f, 0.0f);
     batches_.clear();
     batch(solid_, frame.lights, true);
     drawBatches();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/app/IScreenCapture.h"
+#include "platform/render/IScreenCapture.h"
 
 namespace eng {
 

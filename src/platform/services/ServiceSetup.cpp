@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdvertsClock.h"
@@ -47,9 +46,3 @@ void installServices(Engine& engine) {
 }
 
 } // namespace eng
-
-// Services come first: other parts may read preferences while they set themselves up.
-ENG_REGISTER_MODULE(services, 0, [](eng::Engine& engine, std::string&) {
-    eng::installServices(engine);
-    return true;
-})

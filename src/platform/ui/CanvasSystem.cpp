@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -117,10 +116,8 @@ void CanvasSystem::drawWidgets(TextEngine& text) {
     }
 }
 
-} // namespace eng::ui
+CanvasSystem& installInterface(Engine& engine) {
+    return engine.addSubsystem(std::make_unique<CanvasSystem>(engine));
+}
 
-// After the parts that fill VirtualInput (window input, order below 60), before audio.
-ENG_REGISTER_MODULE(ui, 60, [](eng::Engine& engine, std::string&) {
-    engine.addSubsystem(std::make_unique<eng::ui::CanvasSystem>(engine));
-    return true;
-})
+} // namespace eng::ui

@@ -91,4 +91,7 @@ private:
     void drawWidgets(TextEngine& text);
 };
 
+/// Adds the interface's subsystem to an engine.
+CanvasSystem& installInterface(Engine& engine);
+
 } // namespace eng::ui

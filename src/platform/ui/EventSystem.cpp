@@ -1,7 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/core/Engine.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/ui/CanvasSystem.h"
 
 namespace eng::ui {

@@ -1,6 +1,6 @@
 #include "platform/ui/PointerTracker.h"
 
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 
 namespace eng::ui {
 

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "support/LogCapture.h"
+#include "support/Require.h"
 #include "support/TestEngine.h"
 
 using ::testing::ElementsAre;
@@ -127,7 +128,7 @@ protected:
         ASSERT_TRUE(engine.loadSceneNow("figures"));
     }
     eng::Engine engine{test::fixtureConfig("anim")};
-    eng::Transform& part(const char* path) { return engine.find(path)->transform(); }
+    eng::Transform& part(const char* path) { return test::require(engine.find(path), path).transform(); }
 };
 
 TEST_F(AnimatorSceneTest, sceneControllersInlineAndByNameDrivePoses) {

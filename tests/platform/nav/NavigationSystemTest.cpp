@@ -12,6 +12,7 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "support/LogCapture.h"
+#include "support/Require.h"
 #include "support/TestEngine.h"
 
 using ::testing::Contains;
@@ -50,8 +51,8 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(engine.loadSceneNow("yard")); }
 
-    eng::GameObject& grandpa() { return *engine.find("GrandPA"); }
-    eng::NavAgent& agent() { return *grandpa().getComponent<eng::NavAgent>(); }
+    eng::GameObject& grandpa() { return test::require(engine.find("GrandPA"), "GrandPA"); }
+    eng::NavAgent& agent() { return test::require<eng::NavAgent>(grandpa(), "NavAgent"); }
     glm::vec3 at() { return grandpa().transform().position(); }
     float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
     // Frames until the agent is within `radius` of a point (or the limit): the seconds taken.

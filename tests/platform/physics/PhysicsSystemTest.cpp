@@ -13,6 +13,7 @@
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/LogCapture.h"
+#include "support/Require.h"
 #include "support/TestEngine.h"
 
 using ::testing::ElementsAre;
@@ -55,13 +56,13 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(engine.loadSceneNow("room")); }
 
-    eng::GameObject& object(const std::string& name) {
-        eng::GameObject* o = engine.scene().findIncludingInactive(name);
-        EXPECT_NE(o, nullptr) << name;
-        return *o;
+    eng::GameObject& object(const std::string& name) { return test::require(engine, name); }
+    std::vector<std::string>& events(const std::string& name) {
+        return test::require<PhysicsProbe>(object(name), "PhysicsProbe").events;
     }
-    std::vector<std::string>& events(const std::string& name) { return object(name).getComponent<PhysicsProbe>()->events; }
-    eng::CharacterController& player() { return *object("FPSController").getComponent<eng::CharacterController>(); }
+    eng::CharacterController& player() {
+        return test::require<eng::CharacterController>(object("FPSController"), "CharacterController");
+    }
     // Moves the player like the movement controller: once per physics step, pressed to the ground.
     void walk(const glm::vec3& velocity, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) {

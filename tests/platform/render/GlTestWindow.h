@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Window.h"
+#include "support/Environment.h"
 
 namespace eng::test {
 
-/// A hidden window with a GL context for drawing tests, or a skipped test when the machine
-/// has no display and no offscreen GL.
+/// A hidden window with a GL context for drawing tests; without a display and offscreen GL
+/// the test is skipped, or fails under CI.
 class GlTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,7 +23,7 @@ protected:
         options.hidden = true;
         options.allowOffscreen = true;
         window = Window::open(options, error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        if (!window) return ::test::noDisplay("no GL context: " + error);
     }
     std::unique_ptr<Window> window;
 };

@@ -9,7 +9,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
+#include "support/Require.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
 
@@ -40,7 +42,7 @@ protected:
         options.allowOffscreen = true;
         std::string error;
         std::unique_ptr<Window> window = Window::open(options, error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        if (!window) return ::test::noDisplay("no GL context: " + error);
         std::unique_ptr<RenderSystem> created = RenderSystem::create(*engine, std::move(window), error);
         ASSERT_TRUE(created) << error;
         render = &engine->addSubsystem(std::move(created));
@@ -49,9 +51,7 @@ protected:
 
     template <class C>
     C& component(const char* object) {
-        GameObject* o = engine->scene().findIncludingInactive(object);
-        EXPECT_TRUE(o) << object;
-        return *o->getComponent<C>();
+        return ::test::require<C>(::test::require(*engine, object), "such component");
     }
 
     glm::u8vec4 centre() { return render->capture().at(size.x / 2, size.y / 2); }

@@ -238,7 +238,7 @@ TEST(SceneRendererOnGles, theSameShadersBuildAndDrawOnOpenGlEs) {
     options.gles = true;
     std::string error;
     std::unique_ptr<Window> window = Window::open(options, error);
-    if (!window) GTEST_SKIP() << "no GLES context: " << error;
+    if (!window) return ::test::noDisplay("no GLES context: " + error);
     ASSERT_TRUE(window->isGles()) << window->glVersion();
     SceneRenderer renderer;
     ASSERT_TRUE(renderer.init(true, error)) << error;

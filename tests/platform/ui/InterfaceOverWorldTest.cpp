@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/WindowedSubsystems.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/render/WindowedSubsystems.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasSystem.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "state/TextTables.h"
+#include "support/Environment.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         options.allowOffscreen = true;
         std::string error;
         std::unique_ptr<eng::Window> window = eng::Window::open(options, error);
-        if (!window) GTEST_SKIP() << "no GL context: " << error;
+        if (!window) return ::test::noDisplay("no GL context: " + error);
         auto render = eng::RenderSystem::create(*engine, std::move(window), error);
         ASSERT_TRUE(render) << error;
         renderer = &engine->addSubsystem(std::move(render));

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/core/Subsystem.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 
 namespace test {
 

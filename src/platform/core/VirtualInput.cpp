@@ -1,4 +1,4 @@
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 
 #include <algorithm>
 

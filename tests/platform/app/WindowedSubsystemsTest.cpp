@@ -1,16 +1,17 @@
-#include "platform/render/WindowedSubsystems.h"
+#include "platform/app/WindowedSubsystems.h"
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerPicker.h"
-#include "platform/input/VirtualInput.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/app/IScreenCapture.h"
+#include "platform/render/IScreenCapture.h"
 #include "platform/render/RenderSystem.h"
+#include "support/Environment.h"
 #include "support/TestEngine.h"
 
 namespace eng {
@@ -50,7 +51,7 @@ TEST(WindowedSubsystems, headlessRunsGetInputAndTapsOnCollidersButNoWindow) {
 }
 
 TEST(WindowedSubsystems, windowedRunsGetTheRendererAndScreenshots) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (!std::getenv("DISPLAY")) return ::test::noDisplay("no display");
     EngineConfig config = test::fixtureConfig("render");
     config.headless = false;
     config.width = 320;
@@ -65,9 +66,9 @@ TEST(WindowedSubsystems, windowedRunsGetTheRendererAndScreenshots) {
 }
 
 TEST(WindowedSubsystems, withoutADisplayAWindowedRunSaysSo) {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
+    ::test::EnvironmentGuard display("DISPLAY", nullptr);
+    ::test::EnvironmentGuard wayland("WAYLAND_DISPLAY", nullptr);
+    ::test::EnvironmentGuard driver("SDL_VIDEODRIVER", nullptr);
     EngineConfig config = test::fixtureConfig("render");
     config.headless = false;
     Engine engine(config);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+
+/// Where a run finds its scenes and its generated assets.
+struct DataFolders {
+    std::filesystem::path resources;  // holds scenes/
+    std::filesystem::path assets;  // the generated sounds and icons
+};
+
+/// The data folders of the game started from `programDir`: its installed data folder
+/// (share/house-escape beside the program's bin folder), else the program's own folder (a
+/// build folder holds scenes/ and assets/ too). The environment overrides either:
+/// GAME_RESOURCE_DIR the resources, GAME_ASSET_DIR the assets.
+DataFolders findDataFolders(const std::filesystem::path& programDir);
+
+/// The folder of the running program.
+std::filesystem::path programFolder();
+
+} // namespace eng
