@@ -4,7 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/services/LoadingScreen.h"
 #include "platform/ui/ActionRegistry.h"

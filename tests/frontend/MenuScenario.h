@@ -15,7 +15,7 @@
 #include "platform/core/StaticRegistry.h"
 #include "platform/core/Subsystem.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/services/IPreferences.h"
 #include "platform/services/RequestLog.h"

@@ -7,7 +7,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/input/VirtualInput.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasSystem.h"
