@@ -14,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/core/Subsystem.h"
-#include "platform/input/InputSystem.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/services/IPreferences.h"
@@ -68,8 +67,11 @@ protected:
         c.seed = 99;
         engine = std::make_unique<eng::Engine>(c);
         std::string error;
-        ASSERT_TRUE(eng::EngineModules::installAll(*engine, error)) << error;
-        hands = &engine->insertSubsystemAfter<eng::InputSystem>(std::make_unique<Hands>());
+        // In the scenario's place of the frame: right after the devices' input.
+        ASSERT_TRUE(eng::EngineModules::installAll(*engine, error, [this](eng::Engine& e, std::string&) {
+            hands = &e.addSubsystem(std::make_unique<Hands>());
+            return true;
+        })) << error;
         ASSERT_TRUE(engine->loadSceneNow(scene)) << scene;
         engine->frame(kDt);
     }
