@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
-#include "platform/services/LoadingScreen.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/ActionRegistry.h"
 #include "state/SaveLoadG.h"
 

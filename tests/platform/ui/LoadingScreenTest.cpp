@@ -4,7 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/LoadingScreen.h"
+#include "platform/ui/LoadingScreen.h"
 #include "platform/ui/ActionRegistry.h"
 #include "platform/ui/Button.h"
 #include "support/TestEngine.h"

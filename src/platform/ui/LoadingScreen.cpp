@@ -1,4 +1,4 @@
-#include "platform/services/LoadingScreen.h"
+#include "platform/ui/LoadingScreen.h"
 
 #include "platform/core/ComponentField.h"
 #include "platform/core/ComponentRegistry.h"
