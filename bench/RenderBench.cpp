@@ -207,10 +207,10 @@ void BM_RenderHouseAtNight(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderHouseAtNight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// The house of chapter one as its template stands, seen from its main room.
+// The house of chapter one built from its level source, in its own coordinates, seen from its main room.
 void BM_RenderChapterOneHouse(benchmark::State& state) {
-    renderFrames(state, GAME_SOURCE_DIR, {-87.4f, 1.85f, -96.0f}, {5, 70, 0},
-                 [](eng::Engine& engine) { return engine.instantiate("World/House") != nullptr; });
+    renderFrames(state, GAME_SOURCE_DIR, {1.5f, 1.85f, 4.0f}, {5, 70, 0},
+                 [](eng::Engine& engine) { return engine.instantiate("Level/House") != nullptr; });
 }
 BENCHMARK(BM_RenderChapterOneHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "platform/app/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/StaticRegistry.h"
 #include "support/Require.h"
 #include "support/TempFolder.h"
@@ -22,8 +24,8 @@ namespace test {
 /// the scene's templates) are turned into world ones by `house`.
 class GameScenario : public ::testing::Test {
 public:
-    /// A point of the house's own coordinates in the world.
-    static glm::vec3 house(float x, float y, float z) { return {x - 88.9f, y, z - 100.0f}; }
+    /// A point of the house's own coordinates in the world: where the scene file places "House".
+    static glm::vec3 house(float x, float y, float z) { return houseOrigin() + glm::vec3(x, y, z); }
 
 protected:
     using json = nlohmann::json;
@@ -103,6 +105,19 @@ protected:
     }
 
 private:
+    static glm::vec3 houseOrigin() {
+        static const glm::vec3 origin = [] {
+            std::string error;
+            auto scene = eng::Resources::readJson(std::filesystem::path(GAME_SOURCE_DIR) / "scenes" / "game.json", error);
+            EXPECT_TRUE(scene) << error;
+            if (scene)
+                for (const json& o : (*scene)["objects"])
+                    if (o.value("name", "") == "House") return vec(o["position"]);
+            ADD_FAILURE() << "scene \"game\" places no \"House\"";
+            return glm::vec3(0.0f);
+        }();
+        return origin;
+    }
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
         std::size_t start = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "support/Require.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -78,17 +79,11 @@ protected:
         engine.sendPointerUp(object(name));
         engine.frame(kDt);
     }
-    eng::GameObject& object(const std::string& name) {
-        eng::GameObject* o = engine.scene().findIncludingInactive(name);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
+    eng::GameObject& object(const std::string& name) { return require(engine, name); }
     bool exists(const std::string& name) { return engine.find(name) != nullptr; }
     template <class T>
     T& script(const std::string& name) {
-        T* s = object(name).getComponent<T>();
-        if (!s) ADD_FAILURE() << name << " has no such script";
-        return *s;
+        return require<T>(object(name), "such script");
     }
     glm::vec3 position(const std::string& name) { return object(name).transform().position(); }
 };

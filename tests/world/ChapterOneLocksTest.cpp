@@ -17,9 +17,6 @@
 
 namespace {
 
-// Chapter one's house stands with its own origin here (see World/House).
-const glm::vec3 kHouse{-88.9f, 0.0f, -100.0f};
-
 class ChapterOneLocks : public test::PursuerScene {
 protected:
     void SetUp() override {
@@ -27,7 +24,10 @@ protected:
         load("game", 0);
         keepOnly({});
     }
-    void standAt(float x, float floorY, float z) { putPlayer(kHouse + glm::vec3(x, floorY + 0.95f, z)); }
+    /// Puts the player at a point of the house's own coordinates (see Level/House).
+    void standAt(float x, float floorY, float z) {
+        putPlayer(object("House").transform().position() + glm::vec3(x, floorY + 0.95f, z));
+    }
     void tap(const std::string& name) {
         engine.sendPointerDown(object(name));
         run(0.1f);

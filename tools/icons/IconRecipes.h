@@ -175,6 +175,59 @@ inline void dot(Canvas2D& c) {
     c.fill(circle({0.5f, 0.5f}, 0.18f), {1.0f, 1.0f, 1.0f, 0.8f});
 }
 
+/// The prize wheel's face: eight pieces clockwise from the top (the wheel's pieces in the scene
+/// use the same order), worn red and bone, with a brass rim and hub.
+inline void wheel(Canvas2D& c) {
+    const V centre{0.5f, 0.5f};
+    c.fill(circle(centre, 0.49f), {0.35f, 0.25f, 0.1f, 1.0f});
+    c.shade([centre](V p) {
+        V d = p - centre;
+        float r = glm::length(d);
+        if (r > 0.455f) return glm::vec4(0.0f);
+        float turn = std::atan2(d.x, -d.y) / 6.2831853f;  // clockwise from the top, y down
+        if (turn < 0.0f) turn += 1.0f;
+        int piece = static_cast<int>(turn * 8.0f) % 8;
+        glm::vec3 base = piece % 2 == 0 ? glm::vec3(0.42f, 0.06f, 0.05f) : glm::vec3(0.78f, 0.72f, 0.6f);
+        float shade = 0.75f + 0.25f * (1.0f - r / 0.455f);
+        return glm::vec4(base * shade, 1.0f);
+    });
+    for (int i = 0; i < 8; ++i) {
+        float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+        V dir{std::sin(a), -std::cos(a)};
+        c.fill(segment(centre, centre + dir * 0.455f, 0.006f), {0.2f, 0.14f, 0.06f, 1.0f});
+        c.fill(circle(centre + dir * 0.472f, 0.012f), {0.85f, 0.7f, 0.35f, 1.0f});
+    }
+    c.fill(circle(centre, 0.07f), {0.3f, 0.22f, 0.09f, 1.0f});
+    c.fill(circle(centre, 0.045f), {0.8f, 0.65f, 0.3f, 1.0f});
+}
+/// The wheel's pointer: a brass wedge pointing down.
+inline void pointer(Canvas2D& c) {
+    c.fill([](V p) { return std::max(std::abs(p.x - 0.5f) - (0.95f - p.y) * 0.42f, std::max(p.y - 0.95f, 0.08f - p.y)); },
+           {0.85f, 0.68f, 0.3f, 1.0f});
+    c.fill(circle({0.5f, 0.25f}, 0.1f), {0.35f, 0.25f, 0.1f, 1.0f});
+}
+
+/// A coin: a worn gold disc with a raised rim and a stamped star.
+inline void coin(Canvas2D& c) {
+    const V centre{0.5f, 0.5f};
+    c.fill(circle(centre, 0.44f), {0.55f, 0.4f, 0.1f, 1.0f});
+    c.fill(circle(centre, 0.37f), {0.85f, 0.66f, 0.22f, 1.0f});
+    c.fill([centre](V p) {
+        V d = p - centre;
+        float a = std::atan2(d.y, d.x);
+        float r = 0.2f * (0.6f + 0.4f * std::cos(5.0f * a + 1.5708f));
+        return glm::length(d) - r;
+    }, {0.6f, 0.43f, 0.12f, 1.0f});
+}
+/// The gift icon: a box with a ribbon and a bow.
+inline void gift(Canvas2D& c) {
+    c.fill(box({0.5f, 0.62f}, {0.34f, 0.26f}, 0.04f), {0.55f, 0.08f, 0.07f, 1.0f});
+    c.fill(box({0.5f, 0.36f}, {0.38f, 0.08f}, 0.03f), {0.65f, 0.1f, 0.08f, 1.0f});
+    c.fill(box({0.5f, 0.6f}, {0.06f, 0.32f}, 0.0f), {0.9f, 0.75f, 0.3f, 1.0f});
+    c.fill(circle({0.4f, 0.22f}, 0.09f), {0.9f, 0.75f, 0.3f, 1.0f});
+    c.fill(circle({0.6f, 0.22f}, 0.09f), {0.9f, 0.75f, 0.3f, 1.0f});
+}
+
 /// One picture: its file name under textures/ui/, its size in pixels and how it is painted.
 struct IconRecipe {
     const char* name;
@@ -191,7 +244,8 @@ inline std::span<const IconRecipe> iconRecipes() {
         {"can", 128, 128, can},       {"camera", 128, 128, camera}, {"eye", 128, 128, eye},
         {"ghost", 128, 128, ghost},   {"devil", 128, 128, devil},   {"chick", 128, 128, chick},
         {"clock", 128, 128, clock},   {"video", 128, 128, video},   {"blood", 320, 180, blood},
-        {"card", 512, 128, card},     {"dot", 32, 32, dot},
+        {"card", 512, 128, card},     {"dot", 32, 32, dot},         {"wheel", 512, 512, wheel},
+        {"pointer", 64, 64, pointer}, {"coin", 128, 128, coin},     {"gift", 128, 128, gift},
         {"plank", 512, 128, plank},   {"board", 256, 256, board},   {"lock", 128, 128, lock},
         {"check", 128, 128, check},   {"sky", 64, 256, sky},        {"moon", 256, 256, moon},
         {"house", 768, 256, house},

@@ -29,6 +29,7 @@ EngineConfig configFor(const CommandLine& cl) {
     c.dataDir = cl.dataDir;
     c.adsMode = cl.ads;
     c.mergeStatic = cl.mergeStatic;
+    c.network = cl.network;
     // A headless run replays exactly: without a seed it takes a fixed one.
     c.seed = cl.seed ? cl.seed : (cl.headless ? std::optional<std::uint32_t>(1) : std::nullopt);
     c.width = cl.width;

@@ -1,5 +1,7 @@
 #include "platform/app/CommandLine.h"
 
+#include "platform/services/CurlWebRequests.h"
+
 #include <charconv>
 
 namespace eng {
@@ -16,6 +18,7 @@ bool number(const std::string& text, T& out) {
 const char* CommandLine::usage() {
     return "usage: game [--headless --scene NAME [--dt S] [--seed N] [--seconds S | --frames N]\n"
            "             [--script FILE] [--dump FILE]] [--data-dir DIR] [--ads ready|none|skip]\n"
+           "             [--network online|offline|http://127.0.0.1:PORT/]\n"
            "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge]";
 }
 
@@ -51,6 +54,12 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
             if (!value(out.ads)) return false;
             if (out.ads != "ready" && out.ads != "none" && out.ads != "skip") {
                 error = "--ads takes ready, none or skip";
+                return false;
+            }
+        } else if (a == "--network") {
+            if (!value(out.network)) return false;
+            if (out.network != "online" && out.network != "offline" && !CurlWebRequests::isLoopback(out.network)) {
+                error = "--network takes online, offline or the address of a server on this machine";
                 return false;
             }
         } else if (a == "--dt") {

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string dump;                ///< where dump records go (JSON Lines)
     std::string dataDir;
     std::string ads = "ready";
+    std::string network;             ///< online | offline | a local test server's address
     std::string screenshot;          ///< windowed: PNG of frame `frames`, then exit
     int width = 1280;
     int height = 720;

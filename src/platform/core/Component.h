@@ -45,6 +45,10 @@ public:
     const std::string& typeName() const { return typeName_; }
 
     // Lifecycle and event hooks; all do nothing unless overridden.
+    /// Plain geometry that may be merged into a scene's static geometry at load (a mesh, a solid
+    /// box or mesh collider; see `StaticPieces`).
+    virtual bool isStaticGeometry() const { return false; }
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void onDisable() {}

@@ -19,6 +19,10 @@ struct EngineConfig {
     std::filesystem::path dataDir;
     /// Simulated adverts: "ready", "none" or "skip".
     std::string adsMode = "ready";
+    /// Web requests: "online", "offline" (each fails at once as a network error), or the address
+    /// of a test server on this machine that every request goes to instead. Empty: online in
+    /// windowed runs, offline in headless ones, so that no scenario reaches out.
+    std::string network;
     /// Seed of the random generator; empty: seeded from the clock.
     std::optional<std::uint32_t> seed;
     /// Window size for windowed runs and screenshots.

@@ -16,6 +16,7 @@ namespace eng {
 /// On an object with a `Rigidbody` it is not simulated: it follows the object like a kinematic body.
 class MeshCollider : public Collider {
 public:
+    bool isStaticGeometry() const override { return !isTrigger; }
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
 

@@ -14,7 +14,7 @@
 #include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 
 namespace eng {
 

@@ -20,6 +20,7 @@ class Texture;
 /// of diameter 1 and height 2, quad of 1 x 1 facing -z; all centred on the origin.
 class MeshRenderer : public Component {
 public:
+    bool isStaticGeometry() const override { return true; }
     std::string mesh = "box";
     glm::vec4 color{1.0f};
     std::string texture;

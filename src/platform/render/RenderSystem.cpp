@@ -10,7 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/VirtualInput.h"
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"

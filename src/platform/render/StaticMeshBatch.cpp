@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"

@@ -116,10 +116,11 @@ void UiRenderer::draw(const ui::DrawList& list, glm::ivec2 viewport) {
         const Texture& texture = textureFor(q.bitmap);
         if (current && current != &texture) flush(*current);
         current = &texture;
-        UiVertex a{q.min, q.uvMin, q.color};
-        UiVertex b{{q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y}, q.color};
-        UiVertex c{q.max, q.uvMax, q.color};
-        UiVertex d{{q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y}, q.color};
+        const auto corner = q.drawnCorners();
+        UiVertex a{corner[0], q.uvMin, q.color};
+        UiVertex b{corner[1], {q.uvMax.x, q.uvMin.y}, q.color};
+        UiVertex c{corner[2], q.uvMax, q.color};
+        UiVertex d{corner[3], {q.uvMin.x, q.uvMax.y}, q.color};
         vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
     }
     if (current) flush(*current);

@@ -71,4 +71,8 @@ DesktopApplication::Environment DesktopApplication::systemEnvironment() {
 
 DesktopApplication::Launcher DesktopApplication::systemLauncher() { return LinkOpener::spawn; }
 
+std::chrono::system_clock::time_point DesktopApplication::now() const {
+    return std::chrono::system_clock::now() + clockOffset_;
+}
+
 } // namespace eng

@@ -39,6 +39,8 @@ public:
     std::filesystem::path dataFolder() const override { return dataFolder_; }
     void quit() override;
     bool openUrl(const std::string& url) override;
+    std::chrono::system_clock::time_point now() const override;
+    void advanceClock(std::chrono::seconds by) override { clockOffset_ += by; }
 
     static Environment systemEnvironment();
     /// posix_spawn without a shell; ended openers are reaped later.
@@ -50,6 +52,7 @@ private:
     Environment environment_;
     Launcher launcher_;
     std::filesystem::path dataFolder_;
+    std::chrono::seconds clockOffset_{0};
 
     std::optional<std::string> variable(const char* name) const;
     std::filesystem::path resolveDataFolder(const std::filesystem::path& dataDir) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     /// ("market://details?id=X", opened as the store's web page for X) are opened; anything else
     /// is refused with a log line. True when the opener was started.
     virtual bool openUrl(const std::string& url) = 0;
+    /// The wall clock as the game sees it: the system's clock moved by `advanceClock`.
+    virtual std::chrono::system_clock::time_point now() const = 0;
+    /// Moves the game's clock on (tests and scenario runs play a day going by).
+    virtual void advanceClock(std::chrono::seconds by) = 0;
 };
 
 } // namespace eng

@@ -5,11 +5,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdvertsClock.h"
+#include "platform/services/CurlWebRequests.h"
 #include "platform/services/DesktopApplication.h"
 #include "platform/services/FilePreferences.h"
 #include "platform/services/JsonSaveStore.h"
 #include "platform/services/RequestLog.h"
 #include "platform/services/SimulatedAdverts.h"
+#include "platform/services/WebRequestPump.h"
 
 namespace eng {
 
@@ -43,6 +45,18 @@ void installServices(Engine& engine) {
     ads.setRequestLog(&requests);
     engine.addService<IAdverts>(std::move(adverts));
     engine.addSubsystem(std::make_unique<AdvertsClock>(engine, ads));
+
+    const std::string network = config.network.empty() ? (config.headless ? "offline" : "online") : config.network;
+    std::unique_ptr<IWebRequests> web;
+    if (network == "online") {
+        web = std::make_unique<CurlWebRequests>();
+    } else if (CurlWebRequests::isLoopback(network)) {
+        web = std::make_unique<CurlWebRequests>(WebTimeouts{}, network);
+    } else {
+        if (network != "offline") Log::warning("unknown network mode '" + network + "': offline");
+        web = std::make_unique<OfflineWebRequests>();
+    }
+    engine.addSubsystem(std::make_unique<WebRequestPump>(engine.addService<IWebRequests>(std::move(web))));
 }
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -31,7 +32,7 @@ void CanvasLayout::update(const std::vector<Canvas*>& canvases, glm::vec2 screen
             rt->local_ = root;
             rt->screen_ = toScreen.apply(root);
         }
-        WidgetNode node{&object, toScreen.apply(root), glm::vec2(scale), 1.0f, true};
+        WidgetNode node{&object, toScreen.apply(root), glm::vec2(scale), 1.0f, true, Turn2{}};
         float alpha = 1.0f;
         bool blocks = true;
         for (const CanvasGroup* g : object.getComponents<CanvasGroup>())
@@ -39,12 +40,12 @@ void CanvasLayout::update(const std::vector<Canvas*>& canvases, glm::vec2 screen
         node.alpha = alpha;
         node.blocksRaycasts = blocks;
         nodes_.push_back(node);
-        for (const auto& child : object.children()) visit(*child, root, toScreen, alpha, blocks);
+        for (const auto& child : object.children()) visit(*child, root, toScreen, alpha, blocks, Turn2{});
     }
 }
 
 void CanvasLayout::visit(GameObject& object, const Rect& parentLocal, const Affine2& parentToScreen, float alpha,
-                         bool blocks) {
+                         bool blocks, const Turn2& parentTurn) {
     if (!object.activeSelf()) return;
     RectTransform* rt = object.getComponent<RectTransform>();
     const Rect local = rt ? placeInParent(parentLocal, rt->placement()) : parentLocal;
@@ -54,13 +55,19 @@ void CanvasLayout::visit(GameObject& object, const Rect& parentLocal, const Affi
     for (const CanvasGroup* g : object.getComponents<CanvasGroup>())
         if (g->enabled()) alpha *= g->alpha(), blocks = blocks && g->blocksRaycasts;
 
-    WidgetNode node{&object, toScreen.apply(local), glm::abs(toScreen.scale), alpha, blocks};
+    // A z rotation turns the object and its children about its pivot (a wheel, a dial).
+    const glm::quat& q = object.transform().localRotation;
+    const float angle = 2.0f * std::atan2(q.z, q.w);
+    const Turn2 turn =
+        std::abs(angle) > 1e-6f ? parentTurn.then(angle, toScreen.apply(local.min + local.size() * pivot)) : parentTurn;
+
+    WidgetNode node{&object, toScreen.apply(local), glm::abs(toScreen.scale), alpha, blocks, turn};
     if (rt) {
         rt->local_ = local;
         rt->screen_ = node.screen;
     }
     nodes_.push_back(node);
-    for (const auto& child : object.children()) visit(*child, local, toScreen, alpha, blocks);
+    for (const auto& child : object.children()) visit(*child, local, toScreen, alpha, blocks, turn);
 }
 
 const WidgetNode* CanvasLayout::find(const GameObject& object) const {

@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectLayout.h"
 
@@ -22,6 +23,7 @@ struct WidgetNode {
     glm::vec2 pixelScale{1.0f};    ///< window pixels per layout unit
     float alpha = 1.0f;            ///< product of the canvas groups above and on it
     bool blocksRaycasts = true;    ///< no canvas group above lets the pointer through
+    Turn2 turn;                    ///< the z rotations of the object and those above it
 };
 
 /// Lays out the canvases' object trees for a screen: every active object's rectangle in
@@ -37,7 +39,8 @@ public:
 private:
     std::vector<WidgetNode> nodes_;
 
-    void visit(GameObject& object, const Rect& parentLocal, const Affine2& parentToScreen, float alpha, bool blocks);
+    void visit(GameObject& object, const Rect& parentLocal, const Affine2& parentToScreen, float alpha, bool blocks,
+               const Turn2& parentTurn);
 };
 
 } // namespace eng::ui

@@ -111,7 +111,10 @@ void CanvasSystem::drawWidgets(TextEngine& text) {
             glm::vec4 tint = g->color;
             if (selectable && selectable->enabled()) tint *= selectable->tint();
             tint.a *= node.alpha;
+            const std::size_t first = list_.quads.size();
             g->draw(context, {node.screen, node.pixelScale, tint});
+            if (!node.turn.identity)
+                for (std::size_t i = first; i < list_.quads.size(); ++i) node.turn.turn(list_.quads[i]);
         }
     }
 }

@@ -11,7 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -14,8 +14,8 @@ class Scene;
 /// An object is a static piece when all of these hold:
 /// - it or one of its parents is marked static (`GameObject::isStatic`, scene key "static");
 /// - it is active, and untagged (scripts find and test tagged objects);
-/// - it carries at least one component, each of them a switched-on `MeshRenderer`, solid
-///   `BoxCollider` or solid `MeshCollider`;
+/// - it carries at least one component, each of them switched on and plain geometry
+///   (`Component::isStaticGeometry`: a `MeshRenderer`, a solid `BoxCollider` or `MeshCollider`);
 /// - neither its parents up to the scene root nor anything below it carry any other component
 ///   (a script, body, trigger, light, animation or navigation mark could move, hide or test it).
 ///

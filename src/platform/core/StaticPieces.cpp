@@ -1,26 +1,18 @@
-#include "platform/physics/StaticPieces.h"
+#include "platform/core/StaticPieces.h"
 
 #include <cmath>
 
 #include <glm/vec3.hpp>
 
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/MeshCollider.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace eng {
 
 namespace {
 
-bool mergeableComponent(const Component& c) {
-    if (!c.enabled()) return false;
-    if (dynamic_cast<const MeshRenderer*>(&c)) return true;
-    if (auto* collider = dynamic_cast<const Collider*>(&c))
-        return !collider->isTrigger && (dynamic_cast<const BoxCollider*>(&c) || dynamic_cast<const MeshCollider*>(&c));
-    return false;
-}
+bool mergeableComponent(const Component& c) { return c.enabled() && c.isStaticGeometry(); }
 
 bool carriesOnlyGeometry(const GameObject& o) {
     for (const auto& c : o.components())
