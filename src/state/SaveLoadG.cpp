@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/ISaveStore.h"
 #include "platform/services/NumberText.h"
+#include "platform/ui/ActionRegistry.h"
 #include "state/SensitivityStep.h"
 #include "state/VariblesGlobal.h"
 
@@ -92,3 +93,19 @@ void SaveLoadG::awake() {
 }
 
 ENG_REGISTER_COMPONENT(SaveLoadG)
+
+// Scenes bind the save to buttons and loads ({"target": "SaveLoadG", "call": "SaveData"}).
+namespace {
+const bool saveActions = [] {
+    auto& actions = eng::ui::ActionRegistry::instance();
+    actions.add("SaveLoadG", "SaveData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::SaveData();
+        return std::string();
+    });
+    actions.add("SaveLoadG", "LoadData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::LoadData();
+        return std::string();
+    });
+    return true;
+}();
+} // namespace

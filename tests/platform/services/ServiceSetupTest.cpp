@@ -7,6 +7,7 @@
 #include "platform/services/IApplication.h"
 #include "platform/services/IPreferences.h"
 #include "platform/services/ISaveStore.h"
+#include "platform/services/RequestLog.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -33,8 +34,11 @@ TEST(ServiceSetup, InstallsEveryServiceOnTheGivenDataFolder) {
         auto* prefs = engine.service<eng::IPreferences>();
         ASSERT_NE(prefs, nullptr);
         prefs->setInt("SPIN", 0);
+        // A headless run notes the quit instead of ending.
         app->quit();
-        EXPECT_TRUE(engine.quitRequested());
+        EXPECT_FALSE(engine.quitRequested());
+        ASSERT_NE(engine.service<eng::RequestLog>(), nullptr);
+        EXPECT_EQ(engine.service<eng::RequestLog>()->take(), nlohmann::json::parse(R"([{"request": "quit"}])"));
     }  // the preferences are written when the engine goes away
     EXPECT_TRUE(std::filesystem::exists(data.path() / "preferences.json"));
 }
