@@ -100,8 +100,9 @@ TEST_F(ChapterOneLocks, the_grating_opens_once_with_the_crowbar_and_lies_flat_on
     EXPECT_NEAR(position("gratingBack").y, closedAt.y - 0.62f, 1e-4f);
     EXPECT_FALSE(object("gratingBack").getComponent<eng::BoxCollider>()->enabled());
     // Every bar and rail on the floor of the back hall, none sunk below it or left in the doorway.
-    const float floorY = kHouse.y + 0.15f;
-    const float doorwayZ = kHouse.z + 17.74f;
+    const glm::vec3 house = object("House").transform().position();
+    const float floorY = house.y + 0.15f;
+    const float doorwayZ = house.z + 17.74f;
     for (const auto& part : object("gratingBack").findChild("Grille")->children()) {
         const glm::vec3 at = part->transform().position();
         EXPECT_NEAR(at.y, floorY + 0.025f, 0.01f) << part->name();
