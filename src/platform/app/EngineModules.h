@@ -13,7 +13,7 @@ class Engine;
 /// the subsystems' hooks run in the order of this list, which lives in EngineModules.cpp and
 /// nowhere else:
 ///
-///   services    preferences, save files, adverts; the adverts clock comes first in input and
+///   services    preferences, save files, adverts, web requests; the adverts clock comes first in input and
 ///               late update (it stands the game's time still while an advert shows)
 ///   window      opens the window and the renderer in windowed runs (no hooks of its own)
 ///   input       the devices read into VirtualInput

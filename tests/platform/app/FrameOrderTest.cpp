@@ -20,6 +20,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/services/AdvertsClock.h"
+#include "platform/services/WebRequestPump.h"
 #include "platform/ui/CanvasSystem.h"
 #include "support/TempFolder.h"
 #include "support/TestEngine.h"
@@ -64,7 +65,7 @@ TEST_F(FrameOrder, aHeadlessEngineRunsItsSubsystemsInFrameOrder) {
     std::string error;
     ASSERT_TRUE(EngineModules::installAll(engine, error, scenarioPlayer())) << error;
     std::vector<std::type_index> expected{
-        typeid(AdvertsClock),   typeid(InputSystem),      typeid(ScenarioPlayer), typeid(PointerPicker),
+        typeid(AdvertsClock),   typeid(WebRequestPump),   typeid(InputSystem),      typeid(ScenarioPlayer), typeid(PointerPicker),
         typeid(PhysicsSystem),  typeid(NavigationSystem), typeid(AnimationSystem), typeid(ui::CanvasSystem),
         typeid(AudioSystem)};
     EXPECT_EQ(typesOf(engine), expected);
@@ -75,7 +76,7 @@ TEST_F(FrameOrder, withoutAScenarioItsPlaceStaysEmpty) {
     std::string error;
     ASSERT_TRUE(EngineModules::installAll(engine, error)) << error;
     EXPECT_FALSE(engine.subsystem<ScenarioPlayer>());
-    EXPECT_EQ(engine.subsystems().size(), 8u);
+    EXPECT_EQ(engine.subsystems().size(), 9u);
 }
 
 TEST_F(FrameOrder, aWindowedEngineDrawsLast) {
@@ -85,7 +86,7 @@ TEST_F(FrameOrder, aWindowedEngineDrawsLast) {
     ASSERT_TRUE(EngineModules::installAll(engine, error)) << error;
     ASSERT_FALSE(engine.subsystems().empty());
     EXPECT_EQ(std::type_index(typeid(*engine.subsystems().back())), std::type_index(typeid(RenderSystem)));
-    EXPECT_EQ(engine.subsystems().size(), 9u);
+    EXPECT_EQ(engine.subsystems().size(), 10u);
 }
 
 TEST_F(FrameOrder, aPartThatCannotBeSetUpStopsTheRestWithItsReason) {
