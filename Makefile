@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 WERROR := $(if $(CI),-DGAME_WERROR=ON,)
 
-.PHONY: run test bench build install format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: run test bench fuzz build install format clean
 
 build:
 	@scripts/install-deps run
@@ -27,6 +29,9 @@ bench:
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS) --target game_bench
 	@build/release/game_bench
+
+fuzz:
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
 format:
 	@scripts/install-deps run

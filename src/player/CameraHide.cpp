@@ -17,6 +17,8 @@ namespace {
 constexpr float Reach = 4.0f;
 }
 
+float CameraHide::TapReach() const { return Reach; }
+
 void CameraHide::start() {
     Player = engine().find("FPSController");
     Cam = gameObject().getComponentInChildren<eng::Camera>(true);

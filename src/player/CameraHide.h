@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "world/Tappable.h"
 
 namespace eng {
 class Camera;
@@ -8,7 +9,7 @@ class Camera;
 
 /// A hiding place (a cabinet): a tap within 4 units, while neither the grandpa nor the granny
 /// sees the player, hides him and shows the view from inside; the icon "icoShowMe" brings him out.
-class CameraHide : public eng::Component {
+class CameraHide : public eng::Component, public Tappable {
 public:
     eng::GameObject* Player = nullptr;
     eng::Camera* Cam = nullptr;
@@ -19,4 +20,5 @@ public:
     void onPointerDown() override;
     void onPointerUp() override;
     void HideMe();
+    float TapReach() const override;
 };

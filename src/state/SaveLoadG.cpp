@@ -1,11 +1,15 @@
 #include "state/SaveLoadG.h"
 
-#include <utility>
+#include <algorithm>
+#include <string>
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/ISaveStore.h"
 #include "platform/services/NumberText.h"
+#include "platform/ui/ActionRegistry.h"
+#include "state/SensitivityStep.h"
 #include "state/VariblesGlobal.h"
 
 namespace {
@@ -14,13 +18,33 @@ eng::ISaveStore* engineStore() {
     return eng::Engine::hasCurrent() ? eng::Engine::current().service<eng::ISaveStore>() : nullptr;
 }
 
-const std::pair<const char*, int*> kWholeNumbers[] = {
-    {"Level", &VariblesGlobal::Level},
-    {"Achievement1", &VariblesGlobal::Achievement1},
-    {"Achievement2", &VariblesGlobal::Achievement2},
-    {"Achievement3", &VariblesGlobal::Achievement3},
-    {"Achievement4", &VariblesGlobal::Achievement4},
+struct WholeNumber {
+    const char* key;
+    int* target;
+    int lowest;
+    int highest;
 };
+
+// Level: the highest chapter finished; an achievement: 1 once earned.
+const WholeNumber kWholeNumbers[] = {
+    {"Level", &VariblesGlobal::Level, 0, 2},
+    {"Achievement1", &VariblesGlobal::Achievement1, 0, 1},
+    {"Achievement2", &VariblesGlobal::Achievement2, 0, 1},
+    {"Achievement3", &VariblesGlobal::Achievement3, 0, 1},
+    {"Achievement4", &VariblesGlobal::Achievement4, 0, 1},
+};
+
+template <class T>
+T withinRange(const char* key, T value, T lowest, T highest) {
+    const T kept = std::clamp(value, lowest, highest);
+    if (kept != value)
+        eng::Log::warning(std::string("save file '") + SaveLoadG::kRoot + "': \"" + key + "\" " +
+                          eng::NumberText::fromDouble(static_cast<double>(value)) + " is outside " +
+                          eng::NumberText::fromDouble(static_cast<double>(lowest)) + " to " +
+                          eng::NumberText::fromDouble(static_cast<double>(highest)) + ": taken as " +
+                          eng::NumberText::fromDouble(static_cast<double>(kept)));
+    return kept;
+}
 
 } // namespace
 
@@ -36,7 +60,7 @@ void SaveLoadG::SaveData(eng::ISaveStore& store) {
     auto writer = store.openWriter(kRoot);
     if (!writer) return;
     writer->writeFloat("Sensitivity", VariblesGlobal::Sensitivity);
-    for (const auto& [key, value] : kWholeNumbers) writer->writeInt(key, *value);
+    for (const WholeNumber& n : kWholeNumbers) writer->writeInt(n.key, *n.target);
     writer->commit();
 }
 
@@ -46,12 +70,13 @@ void SaveLoadG::LoadData(eng::ISaveStore& store) {
     auto sensitivity = reader->read("Sensitivity");
     auto sensitivityValue = sensitivity ? eng::NumberText::toFloat(*sensitivity) : std::nullopt;
     if (!sensitivityValue) return;
-    VariblesGlobal::Sensitivity = *sensitivityValue;
-    for (const auto& [key, target] : kWholeNumbers) {
-        auto text = reader->read(key);
+    VariblesGlobal::Sensitivity =
+        withinRange("Sensitivity", *sensitivityValue, SensitivityStep::kFloor, SensitivityStep::kCeiling);
+    for (const WholeNumber& n : kWholeNumbers) {
+        auto text = reader->read(n.key);
         auto value = text ? eng::NumberText::toInt(*text) : std::nullopt;
         if (!value) return;
-        *target = *value;
+        *n.target = withinRange(n.key, *value, n.lowest, n.highest);
     }
     SaveData(store);
 }
@@ -68,3 +93,19 @@ void SaveLoadG::awake() {
 }
 
 ENG_REGISTER_COMPONENT(SaveLoadG)
+
+// Scenes bind the save to buttons and loads ({"target": "SaveLoadG", "call": "SaveData"}).
+namespace {
+const bool saveActions = [] {
+    auto& actions = eng::ui::ActionRegistry::instance();
+    actions.add("SaveLoadG", "SaveData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::SaveData();
+        return std::string();
+    });
+    actions.add("SaveLoadG", "LoadData", [](eng::Component&, const nlohmann::json&) {
+        SaveLoadG::LoadData();
+        return std::string();
+    });
+    return true;
+}();
+} // namespace

@@ -15,8 +15,9 @@ public:
     /// Writes the six values; keys written by others stay in the file.
     static void SaveData();
     /// Reads the six values in order, each stored at once; stops at the first that is missing or
-    /// does not parse, keeping what was read, and then does not rewrite the file. After a full
-    /// read the values are written back.
+    /// does not parse, keeping what was read, and then does not rewrite the file. A value outside
+    /// its range (the sensitivity's steps, Level 0 to 2, an achievement 0 or 1) is taken as the
+    /// nearest bound, with one log line. After a full read the values are written back.
     static void LoadData();
 
     /// The same on a given store (the scripts use the engine's).

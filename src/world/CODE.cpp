@@ -19,6 +19,8 @@ void ShowMesh(eng::GameObject* lamp, bool shown) {
 }
 } // namespace
 
+float CODE::TapReach() const { return kReach; }
+
 void CODE::start() {
     Player = engine().find("FPSController");
     PositionX = transform().position().x;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "world/Tappable.h"
 
 namespace eng {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 /// One button of the code keypad: types `NameB` into `VariblesGlobal::CODEnumber` (the last
 /// four characters count); when they equal this game's code, the lamp turns green and
 /// the code door opens from then on, for the rest of the run.
-class CODE : public eng::Component {
+class CODE : public eng::Component, public Tappable {
 public:
     void start() override;
     void onPointerDown() override;
@@ -19,6 +20,7 @@ public:
 
     /// Types this button's text.
     void TakeObject();
+    float TapReach() const override;
 
     std::string NameB;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "world/Tappable.h"
 
 /// How the pick-up of one hand item differs from the others.
 struct HandItemPickUpSettings {
@@ -17,7 +18,7 @@ struct HandItemPickUpSettings {
 /// Taking writes the item's name into `VariblesGlobal::SelectObject` and hides this object; the
 /// hand (`MeHuman`) puts the previous item down and shows this one, and shows this same object
 /// again wherever the item is dropped, so it can be taken again and again.
-class HandItemPickUp : public eng::Component {
+class HandItemPickUp : public eng::Component, public Tappable {
 public:
     eng::GameObject* Player = nullptr;
     float clickTime = 0.0f;
@@ -27,6 +28,7 @@ public:
     void onPointerDown() override;
     void onPointerUp() override;
     void TakeObject();
+    float TapReach() const override { return settings_.radius; }
 
 protected:
     explicit HandItemPickUp(HandItemPickUpSettings settings) : settings_(settings) {}

@@ -7,6 +7,8 @@ namespace {
 constexpr float Reach = 3.0f;
 }
 
+float SupplyPickUp::TapReach() const { return Reach; }
+
 void SupplyPickUp::start() { Player = engine().find("FPSController"); }
 
 void SupplyPickUp::onPointerDown() { TapRule::Press(*this, Player, Reach, clickTime); }

@@ -16,6 +16,8 @@ void TappedDoor::start() {
     AngleX = transform().eulerAngles().x;
 }
 
+float TappedDoor::TapReach() const { return kReach; }
+
 bool TappedDoor::InReach() const { return TapRule::InReach(Player, gameObject(), kReach); }
 
 bool TappedDoor::Press() { return TapRule::Press(*this, Player, kReach, clickTime); }

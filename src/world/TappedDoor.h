@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "world/Tappable.h"
 
 namespace eng {
 class GameObject;
@@ -10,7 +11,7 @@ class GameObject;
 
 /// What every door, flap, grating and safe shares: the player's tap within 4 toggles it
 /// through `OpenClose`. Each kind decides which presses count and what a toggle does.
-class TappedDoor : public eng::Component {
+class TappedDoor : public eng::Component, public Tappable {
 public:
     /// Looks the player up and keeps the closed angles.
     void start() override;
@@ -18,6 +19,7 @@ public:
 
     /// Opens a closed door, closes an open one.
     virtual void OpenClose() = 0;
+    float TapReach() const override;
 
     bool Open = false;
     float Angle = 90.0f;

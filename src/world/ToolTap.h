@@ -3,12 +3,13 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "world/Tappable.h"
 
 /// What the repairs and puzzles share: the tap of the world with their own radius, and on the
 /// press a test of the item in the hand. A refused press shows its message (when no info box
 /// is showing) or nothing; the accepted release runs `TakeObject` without testing the item
 /// again.
-class ToolTap : public eng::Component {
+class ToolTap : public eng::Component, public Tappable {
 public:
     eng::GameObject* Player = nullptr;
     float clickTime = 0.0f;
@@ -18,6 +19,7 @@ public:
     void onPointerUp() override;
 
     virtual void TakeObject() = 0;
+    float TapReach() const override { return Radius(); }
 
 protected:
     /// Reach of the tap.

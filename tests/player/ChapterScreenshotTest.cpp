@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -46,6 +47,29 @@ TEST_F(ChapterScreenshot, shows_the_warm_lit_house_the_hand_and_the_interface) {
         for (int x = 40; x < 80; ++x) bright += pixel(x, y, 0) > 200;
     EXPECT_GT(bright, 200) << "the skull counter of the interface";
     stbi_image_free(rgb);
+}
+
+TEST_F(ChapterScreenshot, shows_the_code_in_ink_on_the_sheet_in_the_hand_at_common_window_sizes) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        const auto picture = dir.path() / ("code" + std::to_string(w) + ".png");
+        play(teleport(0.1f, house(4.9f, 1.1f, 4.6f)) + line(0.2f, "\"tap\":\"gm_tabcode\""),
+             {"--screenshot", picture.string(), "--frames", "60", "--width", std::to_string(w), "--height",
+              std::to_string(h)});
+        int pw = 0, ph = 0, channels = 0;
+        unsigned char* rgb = stbi_load(picture.c_str(), &pw, &ph, &channels, 3);
+        ASSERT_NE(rgb, nullptr) << "no picture written";
+        ASSERT_EQ(pw, w);
+        // The sheet is held right of the centre; its ink is the only blue in the warm house.
+        int ink = 0;
+        for (int y = ph * 45 / 100; y < ph * 3 / 4; ++y)
+            for (int x = pw / 2; x < pw * 3 / 4; ++x) {
+                const unsigned char* p = rgb + (y * pw + x) * 3;
+                ink += p[2] - p[0] > 25;
+            }
+        EXPECT_GT(ink, w / 8) << "the digits are drawn at " << w << "x" << h;
+        stbi_image_free(rgb);
+    }
 }
 
 } // namespace

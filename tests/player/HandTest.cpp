@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -100,17 +101,34 @@ TEST_F(Hand, a_mounted_wheel_leaves_the_hand_and_stays_off_the_ground) {
     EXPECT_FALSE(shown("gm_wheel1"));
 }
 
-TEST_F(Hand, the_code_sheet_shows_the_code_of_this_game) {
+TEST_F(Hand, the_code_sheet_shows_the_code_of_this_game_on_its_face_towards_the_view) {
     standAt(4.9f, 1.1f, 4.6f);
     tap("gm_tabcode");
-    frames(3);
+    frames(30);  // the key pose has blended in
     EXPECT_TRUE(shown("FPS_tabcode"));
     EXPECT_EQ(object("FPS_textcode").getComponent<eng::TextMesh>()->text, VariblesGlobal::CODEnumberGenerate);
+
+    // World text is read from behind its forward: the view must look along it, and the text
+    // must stand on the view's side of the paper, inside the view.
+    const eng::Transform& view = object("CameraFPS").transform();
+    const eng::Transform& text = object("FPS_textcode").transform();
+    const eng::Transform& sheet = object("FPS_tabcode").findChild("sheet")->transform();
+    const glm::vec3 toText = glm::normalize(text.position() - view.position());
+    EXPECT_GT(glm::dot(text.forward(), toText), 0.5f) << "the readable side faces the view";
+    EXPECT_GT(glm::dot(view.forward(), toText), std::cos(glm::radians(31.0f))) << "within the view";
+    const glm::vec3 paperNormal = sheet.up();
+    const float textSide = glm::dot(text.position() - sheet.position(), paperNormal);
+    const float viewSide = glm::dot(view.position() - sheet.position(), paperNormal);
+    EXPECT_GT(textSide * viewSide, 0.0f) << "on the paper's side towards the view";
+    EXPECT_LT(std::abs(textSide), 0.01f) << "and on the paper, not floating before it";
 }
 
 TEST_F(Hand, the_stun_gun_shows_its_charges_and_fires_them_unless_the_player_hides) {
     VariblesGlobal::Ammo = 2;
+    VariblesGlobal::PartPistol = 2;
     standAt(18.0f, 1.1f, 12.3f);
+    tap("warbench");  // both parts found: the stun gun is put together on the bench
+    frames(1);
     tap("gm_Pistol");
     frames(3);
     EXPECT_TRUE(shown("IcoShoot"));

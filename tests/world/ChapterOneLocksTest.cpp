@@ -85,7 +85,7 @@ TEST_F(ChapterOneLocks, the_keypad_takes_the_code_after_a_wrong_digit_and_the_co
     EXPECT_TRUE(script<DoorCode>("doorStorageHall").Open);
 }
 
-TEST_F(ChapterOneLocks, the_grating_opens_once_with_the_crowbar) {
+TEST_F(ChapterOneLocks, the_grating_opens_once_with_the_crowbar_and_lies_flat_on_the_floor_inside) {
     DoorReshetka& grating = script<DoorReshetka>("gratingBack");
     standAt(10.35f, 0.15f, 16.4f);
     run(0.3f);
@@ -99,6 +99,15 @@ TEST_F(ChapterOneLocks, the_grating_opens_once_with_the_crowbar) {
     ASSERT_TRUE(grating.Open);
     EXPECT_NEAR(position("gratingBack").y, closedAt.y - 0.62f, 1e-4f);
     EXPECT_FALSE(object("gratingBack").getComponent<eng::BoxCollider>()->enabled());
+    // Every bar and rail on the floor of the back hall, none sunk below it or left in the doorway.
+    const float floorY = kHouse.y + 0.15f;
+    const float doorwayZ = kHouse.z + 17.74f;
+    for (const auto& part : object("gratingBack").findChild("Grille")->children()) {
+        const glm::vec3 at = part->transform().position();
+        EXPECT_NEAR(at.y, floorY + 0.025f, 0.01f) << part->name();
+        EXPECT_LT(at.z, doorwayZ) << part->name();
+        EXPECT_GT(at.z, doorwayZ - 2.4f) << part->name();
+    }
     // With its collider off nothing can tap or meet it any more.
     auto* physics = engine.subsystem<eng::PhysicsSystem>();
     const glm::vec3 eye = position("FPSController");

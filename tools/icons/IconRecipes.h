@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Canvas2D.h"
+#include "MenuRecipes.h"
 
 namespace icons {
 
@@ -245,6 +246,9 @@ inline std::span<const IconRecipe> iconRecipes() {
         {"clock", 128, 128, clock},   {"video", 128, 128, video},   {"blood", 320, 180, blood},
         {"card", 512, 128, card},     {"dot", 32, 32, dot},         {"wheel", 512, 512, wheel},
         {"pointer", 64, 64, pointer}, {"coin", 128, 128, coin},     {"gift", 128, 128, gift},
+        {"plank", 512, 128, plank},   {"board", 256, 256, board},   {"lock", 128, 128, lock},
+        {"check", 128, 128, check},   {"sky", 64, 256, sky},        {"moon", 256, 256, moon},
+        {"house", 768, 256, house},
     };
     return table;
 }

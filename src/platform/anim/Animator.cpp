@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -33,7 +34,7 @@ bool Animator::ready() {
         std::string error;
         auto json = Resources::readJson(file, error);
         std::optional<AnimatorController> parsed;
-        if (json) parsed = AnimatorController::parse(*json, error);
+        if (json) JsonRead::guard([&] { return (parsed = AnimatorController::parse(*json, error)).has_value(); }, file, error);
         if (!parsed) {
             reportOnce("animator of '" + gameObject().path() + "' has no controller: " + error);
             controllerName_.clear();

@@ -5,6 +5,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/ActionRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -101,14 +102,38 @@ void LegacyAnimation::step(float dt) {
 }
 
 void LegacyAnimation::send(const LegacyClip& c, const ClipEvent& event) {
-    std::vector<IAnimationEventReceiver*> receivers;
-    for (const auto& component : gameObject().components())
-        if (auto* r = dynamic_cast<IAnimationEventReceiver*>(component.get())) receivers.push_back(r);
+    GameObject* target = &gameObject();
+    if (!event.target.empty()) {
+        target = engine().scene().findIncludingInactive(event.target);
+        if (!target) {
+            reportOnce("target:" + c.name() + ":" + event.target, "animation event '" + event.function + "' of clip '" +
+                                                                    c.name() + "': no object '" + event.target + "'");
+            return;
+        }
+    }
+    // Scripts that take events by name first, then the operations the scenes bind.
     bool taken = false;
-    for (IAnimationEventReceiver* r : receivers) taken = r->onAnimationEvent(event.function) || taken;
+    if (event.target.empty()) {
+        std::vector<IAnimationEventReceiver*> receivers;
+        for (const auto& component : gameObject().components())
+            if (auto* r = dynamic_cast<IAnimationEventReceiver*>(component.get())) receivers.push_back(r);
+        for (IAnimationEventReceiver* r : receivers) taken = r->onAnimationEvent(event.function) || taken;
+    }
+    if (!taken) {
+        std::vector<Component*> components;
+        for (const auto& component : target->components()) components.push_back(component.get());
+        for (Component* component : components) {
+            const auto* action = ui::ActionRegistry::instance().find(component->typeName(), event.function);
+            if (!action) continue;
+            taken = true;
+            if (auto error = (*action)(*component, event.argument); !error.empty())
+                reportOnce("argument:" + c.name() + ":" + event.function, "animation event '" + event.function + "': " + error);
+            break;
+        }
+    }
     if (!taken)
         reportOnce("event:" + c.name() + ":" + event.function, "animation event '" + event.function + "' of clip '" +
-                                                                   c.name() + "' on '" + gameObject().path() +
+                                                                   c.name() + "' on '" + target->path() +
                                                                    "': no script there takes it");
 }
 

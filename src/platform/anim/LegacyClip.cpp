@@ -126,10 +126,18 @@ std::optional<LegacyClip> LegacyClip::parse(const std::string& name, const json&
     const json events = j.value("events", json::array());
     if (!events.is_array()) return fail("\"events\" must be a list");
     for (const auto& e : events) {
-        if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("function") ||
-            !e["function"].is_string())
-            return fail("an event must be {\"time\": seconds, \"function\": \"Name\"}, not " + e.dump());
-        clip.events_.push_back({e["time"].get<float>(), e["function"].get<std::string>()});
+        const bool shaped = e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("function") &&
+                            e["function"].is_string() && (!e.contains("target") || e["target"].is_string());
+        bool known = shaped;
+        if (shaped)
+            for (auto it = e.begin(); it != e.end(); ++it)
+                known = known && (it.key() == "time" || it.key() == "function" || it.key() == "target" ||
+                                  it.key() == "argument");
+        if (!known)
+            return fail("an event must be {\"time\": seconds, \"function\": \"Name\", \"target\": \"Object\" (optional), "
+                        "\"argument\": value (optional)}, not " + e.dump());
+        clip.events_.push_back({e["time"].get<float>(), e["function"].get<std::string>(), e.value("target", std::string()),
+                                e.value("argument", json())});
         clip.length_ = std::max(clip.length_, clip.events_.back().time);
     }
     std::stable_sort(clip.events_.begin(), clip.events_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });

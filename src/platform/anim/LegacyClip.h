@@ -33,10 +33,14 @@ struct ClipTrack {
     std::variant<KeyframeCurve<glm::vec3>, KeyframeCurve<float>> curve;
 };
 
-/// A moment of a clip at which an operation of the object's scripts is called by name.
+/// A moment of a clip at which an operation is called by name: on the animated object's
+/// scripts, or on those of the scene object `target` (an operation the scenes can bind, with an
+/// optional fixed argument).
 struct ClipEvent {
     float time;
     std::string function;
+    std::string target;
+    nlohmann::json argument;
 };
 
 /// A named clip of keyframed tracks and events, played by a `LegacyAnimation`.
@@ -44,7 +48,8 @@ struct ClipEvent {
 /// Scene form: {"wrapMode": "once" | "loop" | "pingPong" | "clampForever", "length": seconds
 /// (default: the last key or event), "tracks": [{"path": "Panel/Title", "property":
 /// "position" | "rotation" | "scale" | "alpha", "interpolation": "linear" | "step" | "smooth",
-/// "keys": [[time, [x, y, z]] or [time, alpha], ...]}], "events": [{"time": t, "function": "Name"}]}
+/// "keys": [[time, [x, y, z]] or [time, alpha], ...]}], "events": [{"time": t, "function": "Name",
+/// "target": "Object" (optional), "argument": value (optional)}]}
 class LegacyClip {
 public:
     /// Reads a clip; nullopt with the reason in `error` (naming the clip and the bad entry).

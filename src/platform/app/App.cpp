@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
 #include "platform/app/ScenarioPlayer.h"
+#include "platform/app/SoakInput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/render/IScreenCapture.h"
 
@@ -52,6 +55,20 @@ bool checkSets(const std::vector<ScenarioEvent>& events, const std::string& file
 int fail(const std::string& line) {
     std::fprintf(stderr, "game: %s\n", line.c_str());
     return 1;
+}
+
+// Random play; the resident memory is told every minute of game time and at the end.
+int runSoak(Engine& engine, const CommandLine& cl, ScenarioPlayer* player, SoakReport& report) {
+    const int frames = static_cast<int>(std::ceil(*cl.soak / cl.dt - 1e-4f));
+    const int perSample = std::max(1, static_cast<int>(std::lround(60.0f / cl.dt)));
+    int i = 0;
+    for (; i < frames && !engine.quitRequested(); ++i) {
+        engine.frame(cl.dt);
+        if ((i + 1) % perSample == 0) report.sample(static_cast<float>(i + 1) * cl.dt);
+    }
+    if (player) player->writeEnd();
+    report.finish(*engine.config().seed, static_cast<float>(i) * cl.dt, i);
+    return 0;
 }
 
 int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
@@ -134,9 +151,14 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
 
     Engine engine(configFor(cl));
+    if (cl.soak)
+        events = SoakInput::events(*engine.config().seed, *cl.soak,
+                                   {static_cast<float>(cl.width), static_cast<float>(cl.height)});
+    SoakReport soakReport;
+    if (cl.soak) engine.onSceneLoaded([&soakReport](Scene& s) { soakReport.sceneLoaded(s.name()); });
     ScenarioPlayer* player = nullptr;
     EngineModules::Install scenario;
-    if (!cl.script.empty() || !cl.dump.empty())
+    if (!cl.script.empty() || !cl.dump.empty() || cl.soak)
         scenario = [&](Engine& e, std::string& why) {
             player = &e.addSubsystem(std::make_unique<ScenarioPlayer>(e, std::move(events), cl.dump));
             return player->ready(why);
@@ -156,6 +178,7 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     }
     if (!engine.loadSceneNow(scene)) return fail("scene '" + scene + "' could not be loaded");
 
+    if (cl.soak) return runSoak(engine, cl, player, soakReport);
     return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player);
 }
 

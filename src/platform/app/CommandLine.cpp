@@ -19,7 +19,8 @@ const char* CommandLine::usage() {
     return "usage: game [--headless --scene NAME [--dt S] [--seed N] [--seconds S | --frames N]\n"
            "             [--script FILE] [--dump FILE]] [--data-dir DIR] [--ads ready|none|skip]\n"
            "             [--network online|offline|http://127.0.0.1:PORT/]\n"
-           "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge]";
+           "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge]\n"
+           "       game --soak SECONDS --scene NAME [--seed N] [--dt S] [--data-dir DIR]";
 }
 
 bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
@@ -76,6 +77,15 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
             out.seconds = s;
+        } else if (a == "--soak") {
+            if (!value(v)) return false;
+            float s = 0;
+            if (!number(v, s) || s <= 0.0f) {
+                error = "--soak takes a number of seconds";
+                return false;
+            }
+            out.soak = s;
+            out.headless = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             int f = 0;
@@ -104,6 +114,10 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (out.soak && (out.seconds || out.frames || !out.script.empty())) {
+        error = "--soak plays on its own: give no --seconds, --frames or --script with it";
+        return false;
     }
     if (out.seconds && out.frames && out.headless) {
         error = "give --seconds or --frames, not both";

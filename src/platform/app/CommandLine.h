@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::optional<float> seconds;    ///< how long a headless run plays
     std::optional<int> frames;       ///< or how many frames
+    std::optional<float> soak;       ///< headless random play for this many seconds of game time
     std::string script;              ///< scenario script (JSON Lines)
     std::string dump;                ///< where dump records go (JSON Lines)
     std::string dataDir;

@@ -13,8 +13,9 @@ class Engine;
 /// the subsystems' hooks run in the order of this list, which lives in EngineModules.cpp and
 /// nowhere else:
 ///
-///   services    preferences, save files, adverts, web requests; the adverts clock comes first in input and
-///               late update (it stands the game's time still while an advert shows)
+///   services    preferences, save files, adverts, web requests; the adverts clock comes first in
+///               input and late update (it stands the game's time still while an advert shows),
+///               then the web requests deliver what finished
 ///   window      opens the window and the renderer in windowed runs (no hooks of its own)
 ///   input       the devices read into VirtualInput
 ///   scenario    a scenario run's timed inputs (same frame as the devices') and its dumps

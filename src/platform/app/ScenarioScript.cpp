@@ -1,9 +1,11 @@
 #include "platform/app/ScenarioScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "platform/core/JsonRead.h"
+#include "platform/core/WorldBound.h"
 
 namespace eng {
 
@@ -13,8 +15,10 @@ namespace {
 bool readNumbers(const json& j, float* out, std::size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
+        // Within the world bound: a drag or a teleport beyond it would carry infinity into the player.
+        auto v = JsonRead::finiteFloat(j[i]);
+        if (!v || !WorldBound::contains(*v)) return false;
+        out[i] = *v;
     }
     return true;
 }
@@ -29,12 +33,14 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
     return m;
 }
 
+std::string bound() { return "+/-" + std::to_string(static_cast<int>(WorldBound::kLimit)); }
+
 std::string readEvent(const json& j, ScenarioEvent& e) {
     using K = ScenarioEvent::Kind;
     if (!j.is_object()) return "each line must be a JSON object";
-    if (!j.contains("at") || !j["at"].is_number() || j["at"].get<float>() < 0.0f)
-        return "\"at\" must be a number of seconds, 0 or more";
-    e.at = j["at"].get<float>();
+    auto at = j.contains("at") ? JsonRead::finiteFloat(j["at"]) : std::nullopt;
+    if (!at || *at < 0.0f) return "\"at\" must be a number of seconds, 0 or more";
+    e.at = *at;
     std::string action;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& k = it.key();
@@ -62,10 +68,10 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::TapScreen:
     case K::Drag:
     case K::Joystick:
-        if (!readNumbers(v, &e.vector.x, 2)) return "\"" + action + "\" takes [x, y]";
+        if (!readNumbers(v, &e.vector.x, 2)) return "\"" + action + "\" takes [x, y] within " + bound();
         break;
     case K::Teleport:
-        if (!readNumbers(v, &e.position.x, 3)) return "\"teleport\" takes [x, y, z]";
+        if (!readNumbers(v, &e.position.x, 3)) return "\"teleport\" takes [x, y, z] within " + bound();
         break;
     case K::WalkTo:
     case K::LookAt:
@@ -81,8 +87,9 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     }
     if (j.contains("for")) {
         if (e.kind != K::Joystick) return "\"for\" goes with \"joystick\"";
-        if (!j["for"].is_number() || j["for"].get<float>() < 0.0f) return "\"for\" takes seconds";
-        e.duration = j["for"].get<float>();
+        auto seconds = JsonRead::finiteFloat(j["for"]);
+        if (!seconds || *seconds < 0.0f) return "\"for\" takes seconds";
+        e.duration = *seconds;
     }
     if (j.contains("after")) {
         if (j["after"] != "walk") return "\"after\" takes \"walk\"";
@@ -113,11 +120,7 @@ bool ScenarioScript::parse(const std::string& text, const std::string& fileName,
         ScenarioEvent e;
         e.line = number;
         std::string problem;
-        try {
-            problem = readEvent(json::parse(line), e);
-        } catch (const json::parse_error& ex) {
-            problem = std::string("not valid JSON: ") + ex.what();
-        }
+        if (auto j = JsonRead::parse(line, "", problem)) problem = readEvent(*j, e);
         if (!problem.empty()) {
             error = fileName + ":" + std::to_string(number) + ": " + problem;
             return false;
@@ -133,14 +136,12 @@ bool ScenarioScript::parse(const std::string& text, const std::string& fileName,
 }
 
 bool ScenarioScript::load(const std::string& file, std::vector<ScenarioEvent>& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be read";
+    auto text = JsonRead::text(file, JsonLimits{}.maxBytes, error);
+    if (!text) {
+        error = file + ": " + error;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file, out, error);
+    return parse(*text, file, out, error);
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/FloatText.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/services/RequestLog.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -55,6 +56,10 @@ json makeDumpRecord(Engine& engine, const std::string& label, float runTime, con
         objs[name] = o;
     }
     record["objects"] = objs;
+    if (RequestLog* requests = engine.service<RequestLog>())
+        record["requests"] = requests->take();
+    else
+        record["requests"] = json::array();
     return record;
 }
 

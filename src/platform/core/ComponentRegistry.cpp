@@ -1,5 +1,7 @@
 #include "platform/core/ComponentRegistry.h"
 
+#include "platform/core/JsonRead.h"
+
 namespace eng {
 
 using nlohmann::json;
@@ -28,14 +30,20 @@ const ComponentRegistry::Entry* ComponentRegistry::find(const std::string& name)
 
 namespace detail {
 namespace {
-std::string expected(const char* what, const json& j) { return std::string("expected ") + what + ", got " + j.dump(); }
+// The value shown is cut short, so that a huge one still makes one readable line.
+std::string expected(const char* what, const json& j) {
+    std::string shown = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
+    return std::string("expected ") + what + ", got " + shown;
+}
 
 template <int N, class V>
 std::string readVector(const json& j, V& out, const char* what) {
     if (!j.is_array() || j.size() != N) return expected(what, j);
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) return expected(what, j);
-        out[i] = j[i].get<float>();
+        auto v = JsonRead::finiteFloat(j[i]);
+        if (!v) return expected(what, j);
+        out[i] = *v;
     }
     return {};
 }
@@ -60,13 +68,15 @@ std::string readValue(const json& j, bool& out) {
     return {};
 }
 std::string readValue(const json& j, int& out) {
-    if (!j.is_number_integer()) return expected("a whole number", j);
-    out = j.get<int>();
+    auto v = JsonRead::wholeInt(j);
+    if (!v) return expected("a whole number", j);
+    out = *v;
     return {};
 }
 std::string readValue(const json& j, float& out) {
-    if (!j.is_number()) return expected("a number", j);
-    out = j.get<float>();
+    auto v = JsonRead::finiteFloat(j);
+    if (!v) return expected("a number", j);
+    out = *v;
     return {};
 }
 std::string readValue(const json& j, std::string& out) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 
@@ -103,7 +104,7 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     auto next = std::make_unique<Scene>(*this, name, resources_.buildIndexOf(name));
     SceneBuilder builder(*this, resources_.scenePath(name).string());
-    if (!builder.buildScene(*file, *next, error)) {
+    if (!JsonRead::guard([&] { return builder.buildScene(*file, *next, error); }, resources_.scenePath(name), error)) {
         Log::error("scene '" + name + "' not loaded: " + error);
         return false;
     }
@@ -176,7 +177,8 @@ std::unique_ptr<GameObject> Engine::buildCopy(const std::string& resourcePath) {
     std::unique_ptr<GameObject> root;
     if (t) {
         SceneBuilder builder(*this, resources_.templatePath(resourcePath).string());
-        root = builder.buildTemplate(*t, resourcePath, error);
+        JsonRead::guard([&] { return (root = builder.buildTemplate(*t, resourcePath, error)) != nullptr; },
+                        resources_.templatePath(resourcePath), error);
     }
     if (!root) Log::error("template '" + resourcePath + "' not copied: " + error);
     return root;

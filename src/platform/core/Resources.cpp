@@ -1,8 +1,6 @@
 #include "platform/core/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -27,19 +25,7 @@ fs::path Resources::assetPath(const std::string& relative) const {
 }
 
 std::optional<json> Resources::readJson(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        error = file.string() + ": not valid JSON: " + e.what();
-        return std::nullopt;
-    }
+    return JsonRead::file(file, error, {.comments = true});
 }
 
 const std::vector<std::string>& Resources::buildList() {

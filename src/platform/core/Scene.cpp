@@ -34,12 +34,6 @@ void visitAll(const std::vector<std::unique_ptr<GameObject>>& list, const std::f
     }
 }
 
-std::vector<const GameObject*> chainOf(const GameObject* o) {
-    std::vector<const GameObject*> chain;
-    for (; o; o = o->parent()) chain.push_back(o);
-    std::reverse(chain.begin(), chain.end());
-    return chain;
-}
 } // namespace
 
 void Scene::index(GameObject& o) {
@@ -75,30 +69,44 @@ void Scene::indexTree(GameObject& root) {
     for (auto& child : root.children_) indexTree(*child);
 }
 
-bool Scene::before(const GameObject* a, const GameObject* b) const {
-    auto ca = chainOf(a);
-    auto cb = chainOf(b);
-    std::size_t i = 0;
-    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
-    if (i == ca.size()) return i != cb.size();  // a is b or above it
-    if (i == cb.size()) return false;
-    const auto& siblings = i == 0 ? roots_ : ca[i - 1]->children();
-    for (const auto& s : siblings) {
-        if (s.get() == ca[i]) return true;
-        if (s.get() == cb[i]) return false;
+std::vector<std::size_t> Scene::orderKey(const GameObject& object) const {
+    std::vector<std::size_t> key;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : roots_;
+        std::size_t i = 0;
+        while (i < siblings.size() && siblings[i].get() != o) ++i;
+        key.push_back(i);
     }
-    return false;
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+std::vector<GameObject*> Scene::inTreeOrder(const Index& index, std::string_view key, bool activeOnly,
+                                            bool firstOnly) const {
+    std::vector<GameObject*> out;
+    auto it = index.find(key);
+    if (it == index.end()) return out;
+    for (GameObject* o : it->second)
+        if (!activeOnly || o->activeInHierarchy()) out.push_back(o);
+    if (out.size() < 2) return out;
+    // Sibling positions from the root, compared as words: a parent's key is a prefix of its
+    // children's, so the order is depth-first, parents first.
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> keyed;
+    keyed.reserve(out.size());
+    for (GameObject* o : out) keyed.emplace_back(orderKey(*o), o);
+    if (firstOnly) {
+        auto best = std::min_element(keyed.begin(), keyed.end(),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+        return {best->second};
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) out[i] = keyed[i].second;
+    return out;
 }
 
 GameObject* Scene::first(const Index& index, std::string_view key, bool activeOnly) const {
-    auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    GameObject* best = nullptr;
-    for (GameObject* o : it->second) {
-        if (activeOnly && !o->activeInHierarchy()) continue;
-        if (!best || before(o, best)) best = o;
-    }
-    return best;
+    auto found = inTreeOrder(index, key, activeOnly, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 GameObject* Scene::find(std::string_view nameOrPath) const {
@@ -114,13 +122,7 @@ GameObject* Scene::findIncludingInactive(std::string_view nameOrPath) const {
 GameObject* Scene::findWithTag(std::string_view tag) const { return first(byTag_, tag, true); }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
-    auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return out;
-    for (GameObject* o : it->second)
-        if (o->activeInHierarchy()) out.push_back(o);
-    std::sort(out.begin(), out.end(), [this](const GameObject* a, const GameObject* b) { return before(a, b); });
-    return out;
+    return inTreeOrder(byTag_, tag, true, false);
 }
 
 void Scene::forEach(const std::function<void(GameObject&)>& visit, bool includeInactive) const {

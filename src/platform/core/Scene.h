@@ -69,8 +69,11 @@ private:
     void unindex(GameObject& object);
     /// Enters a whole tree built for this scene.
     void indexTree(GameObject& root);
-    /// Whether a comes before b in depth-first order.
-    bool before(const GameObject* a, const GameObject* b) const;
+    /// The object's place in depth-first order: its and its parents' positions among their siblings.
+    std::vector<std::size_t> orderKey(const GameObject& object) const;
+    /// The objects under a name or tag, in depth-first order (only the first when asked).
+    std::vector<GameObject*> inTreeOrder(const Index& index, std::string_view key, bool activeOnly,
+                                         bool firstOnly) const;
     GameObject* first(const Index& index, std::string_view key, bool activeOnly) const;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/WorldBound.h"
 
 namespace eng {
 
@@ -24,6 +25,7 @@ const std::set<std::string> kOverrideKeys = {"name",  "tag",        "active",  "
 glm::vec3 readVec3(const json& j, const std::string& what, const std::string& where) {
     glm::vec3 v;
     if (auto err = detail::readValue(j, v); !err.empty()) fail(where + ": " + what + ": " + err);
+    if (!WorldBound::contains(v)) fail(where + ": " + what + ": " + WorldBound::refusal());
     return v;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FloatText.h"
+#include "platform/core/JsonRead.h"
 
 namespace eng {
 
@@ -29,16 +30,18 @@ void StaticRegistry::add(const std::string& group, const std::string& name, bool
 
 void StaticRegistry::add(const std::string& group, const std::string& name, int* v) {
     addEntry(group, name, {group, [v] { return json(*v); }, [v](const json& j) {
-                               if (!j.is_number_integer()) return false;
-                               *v = j.get<int>();
+                               auto n = JsonRead::wholeInt(j);
+                               if (!n) return false;
+                               *v = *n;
                                return true;
                            }});
 }
 
 void StaticRegistry::add(const std::string& group, const std::string& name, float* v) {
     addEntry(group, name, {group, [v] { return json(shortestDouble(*v)); }, [v](const json& j) {
-                               if (!j.is_number()) return false;
-                               *v = j.get<float>();
+                               auto n = JsonRead::finiteFloat(j);
+                               if (!n) return false;
+                               *v = *n;
                                return true;
                            }});
 }
@@ -55,7 +58,7 @@ void StaticRegistry::add(const std::string& group, const std::string& name, glm:
     addEntry(group, name, {group, [v] { return json::array({shortestDouble(v->x), shortestDouble(v->y), shortestDouble(v->z)}); }, [v](const json& j) {
                                if (!j.is_array() || j.size() != 3) return false;
                                for (const auto& e : j)
-                                   if (!e.is_number()) return false;
+                                   if (!JsonRead::finiteFloat(e)) return false;
                                *v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
                                return true;
                            }});

@@ -42,7 +42,9 @@ struct VirtualInput {
     glm::vec2 lookDrag{0.0f};
     /// Pointers down now or released during this frame.
     std::vector<PointerState> pointers;
-    /// Keys that went down during this frame, by name ("W", "Escape", "F11", "Space", "Left").
+    /// Keys that went down during this frame, by name ("W", "Escape", "F11", "Space", "Left"),
+    /// and the gamepad's menu buttons: "PadUp", "PadDown", "PadLeft", "PadRight" (the pad, or the
+    /// left stick pushed past half way), "PadSouth", "PadEast".
     std::vector<std::string> keysPressed;
     /// Size of the view in pixels (for screen-centre taps and rays through the pointer).
     glm::vec2 screenSize{1280.0f, 720.0f};
@@ -50,6 +52,9 @@ struct VirtualInput {
     /// while `lockCursorOnClick` is set.
     bool cursorLocked = false;
     bool lockCursorOnClick = false;
+    /// A menu moves a focus with the keys and the gamepad: the gamepad's south button then
+    /// presses the focused widget instead of tapping the screen centre.
+    bool menuNavigation = false;
     /// Presses and releases not yet offered to the world, oldest first. `pointerDown` and
     /// `pointerUp` add them; the world picker takes them (they outlive `beginFrame`, so a source
     /// that feeds late in a frame is still seen).

@@ -13,6 +13,20 @@
 namespace eng {
 
 namespace {
+const char* padButtonName(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "PadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "PadDown";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "PadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "PadRight";
+    case SDL_CONTROLLER_BUTTON_A: return "PadSouth";
+    case SDL_CONTROLLER_BUTTON_B: return "PadEast";
+    default: return nullptr;
+    }
+}
+} // namespace
+
+namespace {
 
 float axis(Sint16 value) {
     return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
@@ -56,6 +70,18 @@ int InputSystem::fingerPointer(std::int64_t finger) {
     for (const auto& [f, used] : fingers_) id = std::max(id, used + 1);
     fingers_[finger] = id;
     return id;
+}
+
+void InputSystem::stickAsPad() {
+    // The left stick moves a menu's focus once each time it is pushed past half way.
+    const glm::vec2 s = leftStick_;
+    const char* direction = nullptr;
+    if (std::abs(s.x) > 0.5f || std::abs(s.y) > 0.5f)
+        direction = std::abs(s.x) > std::abs(s.y) ? (s.x > 0 ? "PadRight" : "PadLeft") : (s.y > 0 ? "PadUp" : "PadDown");
+    else if (std::abs(s.x) > 0.3f || std::abs(s.y) > 0.3f)
+        direction = stickDirection_;  // not yet back near the centre
+    if (direction && direction != stickDirection_) input_.keyPressed(direction);
+    stickDirection_ = direction;
 }
 
 glm::vec2 InputSystem::keyDirection() const {
@@ -126,7 +152,8 @@ void InputSystem::handle(const SDL_Event& e, Engine& engine) {
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
+        if (const char* name = padButtonName(e.cbutton.button)) input_.keyPressed(name);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && !input_.menuNavigation)
             input_.pointerDown(VirtualInput::gamepadPointer, input_.screenSize * 0.5f);
         break;
     case SDL_CONTROLLERBUTTONUP:
@@ -145,6 +172,7 @@ void InputSystem::input(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, engine);
     input_.joystick += keyDirection() + deadZoned(leftStick_);
+    stickAsPad();
     input_.lookDrag += deadZoned(rightStick_) * stickLookSpeed * engine.time().unscaledDeltaTime;
     if (input_.cursorLocked != grabbed_) {
         grabbed_ = input_.cursorLocked;

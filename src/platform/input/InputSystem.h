@@ -22,7 +22,8 @@ class Window;
 /// and touch as pointers, each handled once (SDL's touch-to-mouse and mouse-to-touch copies are
 /// switched off); WASD and the arrow keys as the joystick; a gamepad's left stick as the
 /// joystick, its right stick as the view drag and its south button as a tap at the screen
-/// centre. F11 toggles full screen, Escape frees the mouse, closing the window quits.
+/// centre (in menus with a focus, see `VirtualInput::menuNavigation`, it presses the focused
+/// widget); the pad, the left stick, the south and east buttons also arrive as keys. F11 toggles full screen, Escape frees the mouse, closing the window quits.
 /// Without a window (headless runs) it only starts the frames.
 class InputSystem : public Subsystem {
 public:
@@ -47,11 +48,13 @@ private:
     glm::vec2 leftStick_{0.0f};
     glm::vec2 rightStick_{0.0f};
     bool grabbed_ = false;
+    const char* stickDirection_ = nullptr;  // the pad direction the left stick holds now
 
     void handle(const SDL_Event& event, Engine& engine);
     glm::vec2 toPixels(glm::vec2 windowPoint) const;
     int fingerPointer(std::int64_t finger);
     glm::vec2 keyDirection() const;
+    void stickAsPad();
 };
 
 } // namespace eng

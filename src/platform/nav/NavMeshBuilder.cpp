@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorldBound.h"
 #include "platform/nav/NavMeshNative.h"
 
 namespace eng {
@@ -16,6 +17,17 @@ namespace eng {
 namespace {
 
 constexpr unsigned short kWalkFlag = 1;
+// The height field holds a column for each cell: this many keeps it near a hundred megabytes.
+constexpr long long kMaxCells = 1LL << 24;
+
+// Recast's arithmetic on coordinates beyond the bound overflows its cell indices.
+bool withinWorld(const NavGeometry& g) {
+    for (const glm::vec3& v : g.walkable.vertices)
+        if (!WorldBound::contains(v)) return false;
+    for (const NavGeometry::Box& box : g.cutOut)
+        if (!WorldBound::contains(box.min) || !WorldBound::contains(box.max)) return false;
+    return true;
+}
 
 /// Recast's messages go to the platform log; its progress notes are dropped.
 class RecastLog : public rcContext {
@@ -67,6 +79,10 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavGeometry& g, const NavSe
         error = "triangle indices out of range";
         return nullptr;
     }
+    if (!withinWorld(g)) {
+        error = std::string("geometry ") + WorldBound::refusal();
+        return nullptr;
+    }
     RecastLog ctx;
     rcConfig cfg;
     std::memset(&cfg, 0, sizeof(cfg));
@@ -87,6 +103,11 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavGeometry& g, const NavSe
     // Headroom above the highest floor, so that an agent there still fits.
     cfg.bmax[1] += s.agentHeight;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells) {
+        error = "geometry spans " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
+                " cells, more than " + std::to_string(kMaxCells);
+        return nullptr;
+    }
 
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {

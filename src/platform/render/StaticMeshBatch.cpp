@@ -15,10 +15,11 @@ namespace eng {
 
 namespace {
 
-// Merged meshes are cut into cells of this size (metres along x and z). Pieces that share their
-// lights already lie together, about a room; the cells keep a wide lawn or wood from becoming one
-// mesh that is never culled. Finer cells cost draws: the house has some 280 sets of lights.
-constexpr float kCell = 32.0f;
+// Merged meshes are cut into cells of this size (metres along x and z). With the software
+// renderer of our test machines a frame costs less with small cells, culled one by one, than
+// with fewer draws of larger meshes: chapter one's house draws in about twice the calls of its
+// instanced pieces, in some 10% less time.
+constexpr float kCell = 4.0f;
 
 // The same conversion as the renderer's: a gamma of 2.
 glm::vec3 toLinear(glm::vec3 c) {
@@ -78,9 +79,17 @@ void StaticMeshBatch::build(const std::vector<Piece>& pieces, const std::vector<
             chunk.texture = piece.texture;
             chunk.lights = std::move(chosen);
         }
-        chunks_[it->second].pieces.push_back(piece);
+        Piece sized = piece;
+        sized.size = bounds.radius;
+        chunks_[it->second].pieces.push_back(sized);
         chunkOf_[piece.renderer] = it->second;
     }
+    // Large pieces first: within a mesh nothing sorts by distance, and walls and floors drawn
+    // before the small things in front of them leave the least hidden surface to shade.
+    for (Chunk& chunk : chunks_)
+        std::stable_sort(chunk.pieces.begin(), chunk.pieces.end(), [](const Piece& a, const Piece& b) {
+            return a.size > b.size;
+        });
     // The meshes are uploaded when first drawn, with the drawing context current.
 }
 
@@ -121,29 +130,30 @@ std::size_t StaticMeshBatch::meshCount() const {
         std::count_if(chunks_.begin(), chunks_.end(), [](const Chunk& c) { return !c.pieces.empty(); }));
 }
 
-int StaticMeshBatch::chooseLights(const Chunk& chunk, const std::vector<Light*>& lights, LightPicker::Choice& chosen) {
+int StaticMeshBatch::chooseLights(const Chunk& chunk, LightPicker::Choice& chosen) {
+    BoundingSphere bounds = worldBounds(chunk.mesh->boundsMin(), chunk.mesh->boundsMax(), glm::mat4(1.0f));
     int count = 0;
-    bool same = changed_.empty();
+    bool intact = true;
     for (const Light* l : chunk.lights) {
         auto it = indexOf_.find(l);
         bool kept = it != indexOf_.end() && std::find(changed_.begin(), changed_.end(), it->second) == changed_.end();
         if (kept)
             chosen[count++] = it->second;
         else
-            same = false;
+            intact = false;
     }
-    if (same) {
-        std::sort(chosen.begin(), chosen.begin() + count);  // the frame's order, as the picker gives it
+    if (!intact) return LightPicker::pick(current_, bounds, chosen);  // one of its own went out or moved
+    // Lights that appeared or changed since the build compete with the mesh's own for its slots.
+    candidates_.clear();
+    candidateIndex_.assign(chosen.begin(), chosen.begin() + count);
+    for (int i : changed_)
+        if (LightPicker::reaches(current_[static_cast<std::size_t>(i)], bounds)) candidateIndex_.push_back(i);
+    std::sort(candidateIndex_.begin(), candidateIndex_.end());
+    if (static_cast<int>(candidateIndex_.size()) == count) {
+        std::copy(candidateIndex_.begin(), candidateIndex_.end(), chosen.begin());
         return count;
     }
-    // Lights that appeared or changed since the build compete with the chunk's own for its slots.
-    candidates_.clear();
-    candidateIndex_.clear();
-    for (int i = 0; i < count; ++i) candidateIndex_.push_back(chosen[i]);
-    for (int i : changed_) candidateIndex_.push_back(i);
-    std::sort(candidateIndex_.begin(), candidateIndex_.end());
-    for (int i : candidateIndex_) candidates_.push_back(lights[static_cast<std::size_t>(i)]->item());
-    BoundingSphere bounds = worldBounds(chunk.mesh->boundsMin(), chunk.mesh->boundsMax(), glm::mat4(1.0f));
+    for (int i : candidateIndex_) candidates_.push_back(current_[static_cast<std::size_t>(i)]);
     LightPicker::Choice picked{};
     count = LightPicker::pick(candidates_, bounds, picked);
     for (int i = 0; i < count; ++i) chosen[i] = candidateIndex_[static_cast<std::size_t>(picked[i])];
@@ -154,10 +164,12 @@ void StaticMeshBatch::collect(const std::vector<Light*>& lights, std::vector<Dra
     if (chunks_.empty()) return;
     indexOf_.clear();
     changed_.clear();
+    current_.clear();
     for (std::size_t i = 0; i < lights.size(); ++i) {
         indexOf_[lights[i]] = static_cast<int>(i);
+        current_.push_back(lights[i]->item());
         auto at = lightsAtBuild_.find(lights[i]);
-        if (at == lightsAtBuild_.end() || !sameLight(at->second, lights[i]->item())) changed_.push_back(static_cast<int>(i));
+        if (at == lightsAtBuild_.end() || !sameLight(at->second, current_.back())) changed_.push_back(static_cast<int>(i));
     }
     for (Chunk& chunk : chunks_) {
         if (chunk.stale) upload(chunk);
@@ -165,7 +177,7 @@ void StaticMeshBatch::collect(const std::vector<Light*>& lights, std::vector<Dra
         DrawItem item;
         item.mesh = chunk.mesh.get();
         item.material.texture = chunk.texture;
-        item.lightCount = chooseLights(chunk, lights, item.lights);
+        item.lightCount = chooseLights(chunk, item.lights);
         items.push_back(item);
     }
 }

@@ -18,15 +18,17 @@ class Texture;
 
 /// The static pieces' meshes (see `StaticPieces`) merged at load into one mesh per picture, set
 /// of lights and grid cell, their colours kept per vertex: two thousand boards cost the frame what
-/// their few hundred meshes do, and are still culled mesh by mesh. Each piece keeps the lights it would
-/// have been given alone; a light that appears, moves or changes later is picked afresh for
-/// the cells it reaches. A piece switched off leaves its mesh, which is built again without it.
+/// their few hundred meshes do, culled mesh by mesh. Each piece keeps the lights it would
+/// have been given alone. A light that appears or changes later competes for the slots of the
+/// meshes it reaches; a mesh whose own light goes out or moves picks afresh by its bounds, and a
+/// piece with more than four lights in reach may then be lit a little otherwise than alone. A piece switched off leaves its mesh, which is built again without it.
 class StaticMeshBatch {
 public:
     /// A renderer to merge, with the picture it shows (null: none).
     struct Piece {
         MeshRenderer* renderer = nullptr;
         const Texture* texture = nullptr;
+        float size = 0.0f;  ///< the radius of its bounds, set by `build`
     };
 
     /// Whether a renderer can be merged at all: a built-in shape, opaque.
@@ -56,14 +58,14 @@ private:
     std::map<std::string, MeshData, std::less<>> shapes_;
     std::unordered_map<const Light*, int> indexOf_;
     std::vector<int> changed_;
+    std::vector<LightItem> current_;  // the frame's lights
     std::vector<LightItem> candidates_;
     std::vector<int> candidateIndex_;
 
     const MeshData* shape(const std::string& name);
     void upload(Chunk& chunk);
     /// The chunk's lights this frame, as indices into the frame's lights; returns how many.
-    int chooseLights(const Chunk& chunk, const std::vector<Light*>& lights,
-                     LightPicker::Choice& chosen);
+    int chooseLights(const Chunk& chunk, LightPicker::Choice& chosen);
 };
 
 } // namespace eng

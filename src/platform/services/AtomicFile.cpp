@@ -20,6 +20,23 @@ std::filesystem::path AtomicFile::temporaryFor(const std::filesystem::path& path
     return temp;
 }
 
+int AtomicFile::removeStale(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    static const std::string suffix = ".json.tmp";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::error_code kindError;
+        if (!it->is_regular_file(kindError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
+
 bool AtomicFile::write(const std::filesystem::path& path, std::string_view contents, std::string* error,
                        FileOps& ops) {
     const std::filesystem::path temp = temporaryFor(path);

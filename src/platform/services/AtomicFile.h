@@ -21,6 +21,11 @@ public:
 
     /// The temporary file used while replacing `path`.
     static std::filesystem::path temporaryFor(const std::filesystem::path& path);
+
+    /// Removes the temporary files that a write stopped midway (the program killed, the machine
+    /// down) left in a folder: "*.json.tmp". Called at start, before anything writes there.
+    /// The count removed.
+    static int removeStale(const std::filesystem::path& folder);
 };
 
 } // namespace eng

@@ -43,7 +43,7 @@ public:
     void advanceClock(std::chrono::seconds by) override { clockOffset_ += by; }
 
     static Environment systemEnvironment();
-    /// Double fork and exec, so that the opener never waits on us as a zombie.
+    /// posix_spawn without a shell; ended openers are reaped later.
     static Launcher systemLauncher();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/services/JsonObjectFile.h"
 #include "platform/services/NumberText.h"
 
@@ -58,7 +59,15 @@ bool FilePreferences::hasKey(const std::string& key) const { return find(key) !=
 
 void FilePreferences::flush() {
     if (!dirty_ || !writable_) return;
-    if (JsonObjectFile::write(file_, values_)) dirty_ = false;
+    std::string failure;
+    if (JsonObjectFile::write(file_, values_, &failure)) {
+        dirty_ = false;
+        failing_ = false;
+        return;
+    }
+    // Later flushes try again, but a failure that goes on is told once.
+    if (!failing_) Log::error(failure + " (the preferences stay in memory)");
+    failing_ = true;
 }
 
 } // namespace eng

@@ -34,6 +34,7 @@ private:
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     bool dirty_ = false;
     bool writable_ = true;  // false when a damaged file could not be moved out of the way
+    bool failing_ = false;  // the last flush failed, and said so
 
     const nlohmann::ordered_json* find(const std::string& key) const;
     void put(const std::string& key, nlohmann::ordered_json value);

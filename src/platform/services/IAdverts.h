@@ -15,6 +15,10 @@ public:
     /// Starts the service; the game calls it once, before any other request.
     virtual void initialize() = 0;
 
+    /// The player's privacy answer: personalised adverts only with consent (true until told).
+    virtual void setPersonalised(bool personalised) = 0;
+    virtual bool personalised() const = 0;
+
     /// True when an interstitial can be shown now.
     virtual bool isInterstitialReady() const = 0;
     /// Shows an interstitial; `onClosed` runs when it goes away. False (and no callback) when

@@ -22,8 +22,9 @@ public:
     virtual std::filesystem::path dataFolder() const = 0;
     /// Asks the program to end after the current frame.
     virtual void quit() = 0;
-    /// Opens a link with the system's opener. Only store ("market:") and "https:" links are
-    /// opened; anything else is refused with a log line. True when the opener was started.
+    /// Opens a link with the system's opener. Only "https:" links and store links
+    /// ("market://details?id=X", opened as the store's web page for X) are opened; anything else
+    /// is refused with a log line. True when the opener was started.
     virtual bool openUrl(const std::string& url) = 0;
     /// The wall clock as the game sees it: the system's clock moved by `advanceClock`.
     virtual std::chrono::system_clock::time_point now() const = 0;

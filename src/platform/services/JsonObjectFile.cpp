@@ -1,9 +1,8 @@
 #include "platform/services/JsonObjectFile.h"
 
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
 
@@ -30,28 +29,27 @@ JsonObjectFile::Contents JsonObjectFile::read(const fs::path& file) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status)) return out;
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    if (in && !fs::is_directory(status)) text.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in || in.bad() || fs::is_directory(status)) {
+    std::string reason;
+    auto text = JsonRead::text(file, kMaxBytes, reason);
+    if (!text) {
         out.state = State::Damaged;
-        out.problem = "cannot be read";
+        out.problem = reason == "cannot be read" ? reason : "is " + reason;
         return out;
     }
-    if (onlySpace(text)) {
+    if (onlySpace(*text)) {
         out.state = State::Empty;
         return out;
     }
-    ordered_json parsed = ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
+    auto parsed = JsonRead::parseOrdered(*text, "", reason);
+    if (!parsed) {
         out.state = State::Damaged;
-        out.problem = "is not valid JSON";
-    } else if (!parsed.is_object()) {
+        out.problem = "is refused (" + reason + ")";
+    } else if (!parsed->is_object()) {
         out.state = State::Damaged;
         out.problem = "does not hold a JSON object";
     } else {
         out.state = State::Good;
-        out.object = std::move(parsed);
+        out.object = std::move(*parsed);
     }
     return out;
 }
@@ -69,20 +67,21 @@ std::optional<ordered_json> JsonObjectFile::loadForRewrite(const fs::path& file)
     return std::nullopt;
 }
 
-bool JsonObjectFile::write(const fs::path& file, const ordered_json& object) {
+bool JsonObjectFile::write(const fs::path& file, const ordered_json& object, std::string* failure) {
+    auto report = [&](const std::string& line) {
+        if (failure)
+            *failure = line;
+        else
+            Log::error(line);
+        return false;
+    };
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    if (ec) {
-        Log::error("cannot create folder " + file.parent_path().string() + ": " + ec.message());
-        return false;
-    }
+    if (ec) return report("cannot create folder " + file.parent_path().string() + ": " + ec.message());
     // Strings that are not UTF-8 cannot stop a save: they are written with replacement characters.
     std::string text = object.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!AtomicFile::write(file, text, &error)) {
-        Log::error("cannot save " + file.string() + ": " + error);
-        return false;
-    }
+    if (!AtomicFile::write(file, text, &error)) return report("cannot save " + file.string() + ": " + error);
     return true;
 }
 

@@ -17,7 +17,7 @@ public:
         Absent,   ///< no file
         Empty,    ///< a file with nothing but white space
         Good,     ///< one JSON object
-        Damaged,  ///< unreadable, not JSON, or JSON that is not an object
+        Damaged,  ///< unreadable, too large, not JSON, nested too deeply, or JSON that is not an object
     };
     struct Contents {
         State state = State::Absent;
@@ -34,8 +34,13 @@ public:
     static std::optional<nlohmann::ordered_json> loadForRewrite(const std::filesystem::path& file);
 
     /// Writes the object as the whole file, atomically, creating its folder when missing.
-    /// False, with one log line, when the file could not be replaced.
-    static bool write(const std::filesystem::path& file, const nlohmann::ordered_json& object);
+    /// False when the file could not be replaced, with the reason as one log line, or in
+    /// `failure` instead when given.
+    static bool write(const std::filesystem::path& file, const nlohmann::ordered_json& object,
+                      std::string* failure = nullptr);
+
+    /// The largest file read; a larger one is damaged.
+    static constexpr std::size_t kMaxBytes = 16u << 20;
 
     /// Renames a file to "<name>.damaged-<UTC time>" beside it (with "-2", "-3" ... when taken).
     /// The new path, or empty (with the reason in `error`) when the rename failed.

@@ -5,10 +5,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/AdvertsClock.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/CurlWebRequests.h"
 #include "platform/services/DesktopApplication.h"
 #include "platform/services/FilePreferences.h"
 #include "platform/services/JsonSaveStore.h"
+#include "platform/services/RequestLog.h"
 #include "platform/services/SimulatedAdverts.h"
 #include "platform/services/WebRequestPump.h"
 
@@ -20,8 +22,23 @@ const ApplicationInfo kGame{"1.0.0", "com.hollowmere.houseescape", "house-escape
 
 void installServices(Engine& engine) {
     const EngineConfig& config = engine.config();
-    auto& app = engine.addService<IApplication>(
-        std::make_unique<DesktopApplication>(kGame, config.dataDir, [&engine] { engine.quit(); }));
+    RequestLog& requests = engine.addService<RequestLog>(std::make_unique<RequestLog>());
+    engine.onSceneLoaded([&requests](Scene& scene) { requests.add({{"request", "scene"}, {"name", scene.name()}}); });
+    // Headless runs (scenarios, tests) note links and quits instead of acting on them.
+    const bool act = !config.headless;
+    auto quit = [&engine, &requests, act] {
+        requests.add({{"request", "quit"}});
+        if (act) engine.quit();
+    };
+    auto launch = [&requests, act](const std::vector<std::string>& argv) {
+        requests.add({{"request", "link"}, {"url", argv.back()}});
+        return !act || DesktopApplication::systemLauncher()(argv);
+    };
+    auto& app = engine.addService<IApplication>(std::make_unique<DesktopApplication>(
+        kGame, config.dataDir, quit, DesktopApplication::systemEnvironment(), launch));
+    // Before the stores read: what a write killed midway left behind is of no use.
+    AtomicFile::removeStale(app.dataFolder());
+    AtomicFile::removeStale(app.dataFolder() / JsonSaveStore::kFolderName);
     engine.addService<IPreferences>(std::make_unique<FilePreferences>(app.dataFolder() / "preferences.json"));
     engine.addService<ISaveStore>(std::make_unique<JsonSaveStore>(app.dataFolder()));
 
@@ -29,6 +46,7 @@ void installServices(Engine& engine) {
     if (!mode) Log::warning("unknown adverts mode '" + config.adsMode + "': videos are ready");
     auto adverts = std::make_unique<SimulatedAdverts>(mode.value_or(SimulatedAdverts::Mode::Ready));
     SimulatedAdverts& ads = *adverts;
+    ads.setRequestLog(&requests);
     engine.addService<IAdverts>(std::move(adverts));
     engine.addSubsystem(std::make_unique<AdvertsClock>(engine, ads));
 

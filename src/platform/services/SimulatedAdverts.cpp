@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/services/RequestLog.h"
 
 namespace eng {
 
@@ -36,7 +37,17 @@ bool SimulatedAdverts::isInterstitialReady() const { return mode_ != Mode::None 
 
 bool SimulatedAdverts::isRewardedReady() const { return mode_ != Mode::None && !isShowing(); }
 
+void SimulatedAdverts::setPersonalised(bool personalised) {
+    personalised_ = personalised;
+    if (log_) log_->add({{"request", "consent"}, {"personalised", personalised}});
+}
+
+void SimulatedAdverts::note(const char* kind, bool shown) {
+    if (log_) log_->add({{"request", kind}, {"shown", shown}, {"personalised", personalised_}});
+}
+
 bool SimulatedAdverts::showInterstitial(std::function<void()> onClosed) {
+    note("interstitial", isInterstitialReady());
     if (!isInterstitialReady()) return false;
     kind_ = Kind::Interstitial;
     remaining_ = durations_.interstitial;
@@ -45,6 +56,7 @@ bool SimulatedAdverts::showInterstitial(std::function<void()> onClosed) {
 }
 
 bool SimulatedAdverts::showRewarded(std::function<void(bool earned)> onFinished) {
+    note("rewarded", isRewardedReady());
     if (!isRewardedReady()) return false;
     kind_ = Kind::Rewarded;
     remaining_ = durations_.rewarded;

@@ -19,6 +19,8 @@ struct AdvertDurations {
 /// Modes: Ready (both kinds ready; an interstitial closes after its time or on `close()`,
 /// a rewarded video earns its reward when it runs to the end), None (nothing is ever ready),
 /// Skip (both ready, but a rewarded video is closed before its end: no reward).
+class RequestLog;
+
 class SimulatedAdverts final : public IAdverts {
 public:
     enum class Mode { Ready, None, Skip };
@@ -28,6 +30,8 @@ public:
     static std::optional<Mode> parseMode(std::string_view text);
 
     void initialize() override;
+    void setPersonalised(bool personalised) override;
+    bool personalised() const override { return personalised_; }
     bool isInterstitialReady() const override;
     bool showInterstitial(std::function<void()> onClosed) override;
     bool isRewardedReady() const override;
@@ -42,12 +46,16 @@ public:
     void advance(float dt);
 
     Mode mode() const { return mode_; }
+    /// Where the requests and the consent are noted (null: nowhere).
+    void setRequestLog(RequestLog* log) { log_ = log; }
     bool initialized() const { return initialized_; }
 
 private:
     Mode mode_;
     AdvertDurations durations_;
     bool initialized_ = false;
+    bool personalised_ = true;
+    RequestLog* log_ = nullptr;
     Kind kind_ = Kind::None;
     float remaining_ = 0.0f;
     float untilSkip_ = 0.0f;
@@ -55,6 +63,7 @@ private:
     std::function<void(bool)> onFinished_;
 
     void finish(bool earned);
+    void note(const char* kind, bool shown);
 };
 
 } // namespace eng

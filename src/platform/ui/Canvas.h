@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/ui/RectLayout.h"
 
 namespace eng::ui {
 
@@ -13,6 +14,8 @@ public:
     glm::vec2 referenceResolution{1280.0f, 720.0f};
     /// 0: scale with the screen's width, 1: with its height, between: a blend.
     float matchWidthOrHeight = 0.5f;
+    /// Scene field "screenMatchMode": "MatchWidthOrHeight" (the default) or "Expand".
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     /// Canvases with a higher order draw on top and take the pointer first.
     int sortingOrder = 0;
 

@@ -19,6 +19,9 @@ public:
     static void label(const Rect& rect, std::string_view text, const glm::vec4& color = glm::vec4(1.0f),
                       int fontSize = 14);
 
+    /// The outline of a rectangle of window pixels, `thickness` pixels wide, inside it.
+    static void frame(const Rect& rect, const glm::vec4& color, float thickness);
+
     /// Collects the calls into a list while it lives (the canvas system opens one around onGui).
     class Scope {
     public:

@@ -1,5 +1,6 @@
 #include "platform/ui/RectLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/common.hpp>
@@ -32,6 +33,12 @@ float canvasScale(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeigh
     const float logWidth = std::log2(screen.x / reference.x);
     const float logHeight = std::log2(screen.y / reference.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float canvasScale(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode, float matchWidthOrHeight) {
+    if (mode == ScreenMatchMode::MatchWidthOrHeight) return canvasScale(screen, reference, matchWidthOrHeight);
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 } // namespace eng::ui

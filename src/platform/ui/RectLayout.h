@@ -36,4 +36,14 @@ Rect placeInParent(const Rect& parent, const RectPlacement& placement);
 /// screen: a blend (in log space) between matching the width (match 0) and the height (1).
 float canvasScale(glm::vec2 screen, glm::vec2 reference, float matchWidthOrHeight);
 
+/// How a canvas fits its reference resolution to the screen.
+enum class ScreenMatchMode {
+    MatchWidthOrHeight,  ///< by `canvasScale`'s blend
+    Expand,              ///< the whole reference layout fits on the screen, at any aspect
+};
+
+/// The scale of a canvas in a mode: Expand takes the smaller of the width's and the height's
+/// scale, so that the layout widens on a wide screen and grows taller on a tall one.
+float canvasScale(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode, float matchWidthOrHeight);
+
 } // namespace eng::ui

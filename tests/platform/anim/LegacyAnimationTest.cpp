@@ -7,8 +7,10 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/IAnimationEventReceiver.h"
 #include "platform/anim/LegacyAnimation.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/ActionRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,27 @@ public:
         return true;
     }
 };
+
+/// A script whose operations the scenes bind, as the menus' scripts are.
+class AnimationTarget : public eng::Component {
+public:
+    std::vector<std::string> calls;
+    void Open() { calls.push_back("Open"); }
+    void LoadScene(const std::string& name) { calls.push_back("LoadScene " + name); }
+};
+
+} // namespace
+
+ENG_REGISTER_COMPONENT(AnimationTarget)
+ENG_REGISTER_ACTION(AnimationTarget, Open)
+ENG_REGISTER_ACTION(AnimationTarget, LoadScene)
+
+namespace {
+
+AnimationTarget& addTarget(eng::GameObject& object) {
+    return static_cast<AnimationTarget&>(
+        object.addComponent(eng::ComponentRegistry::instance().find("AnimationTarget")->create()));
+}
 
 class LegacyAnimationTest : public ::testing::Test {
 protected:
@@ -121,6 +144,35 @@ TEST_F(LegacyAnimationTest, interfaceClipsFadeGroupsAndGraphicsAndMoveAnchoredPo
     EXPECT_NEAR(rect.anchoredPosition.x, 50.0f, 1e-3f);
     EXPECT_NEAR(rect.anchoredPosition.y, -25.0f, 1e-3f);
     EXPECT_EQ(door.transform().localPosition, glm::vec3(0.0f));
+}
+
+TEST_F(LegacyAnimationTest, eventsCallTheBoundOperationsOfTheirTargetOrOfTheAnimatedObject) {
+    auto& menu = addTarget(engine.createObject("Menu"));
+    eng::GameObject& shutter = engine.createObject("Shutter");
+    auto& own = addTarget(shutter);
+    auto& anim = shutter.addComponent<eng::LegacyAnimation>();
+    anim.addClip(clip("close", R"({"length": 0.2, "events": [
+        {"time": 0.05, "function": "LoadScene", "target": "Menu", "argument": "chapters"},
+        {"time": 0.1, "function": "Open"}]})"));
+    anim.play("close");
+    test::runFrames(engine, 15);
+    EXPECT_THAT(menu.calls, ElementsAre("LoadScene chapters"));
+    EXPECT_THAT(own.calls, ElementsAre("Open"));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(LegacyAnimationTest, anEventForAMissingTargetOrWithAWrongArgumentIsReportedOnce) {
+    auto& anim = panel.addComponent<eng::LegacyAnimation>();
+    addTarget(engine.createObject("Menu"));
+    anim.addClip(clip("bad", R"({"wrapMode": "loop", "length": 0.1, "events": [
+        {"time": 0.02, "function": "Open", "target": "Nowhere"},
+        {"time": 0.05, "function": "LoadScene", "target": "Menu", "argument": 3}]})"));
+    anim.play("bad");
+    test::runFrames(engine, 30);
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("no object 'Nowhere'"), HasSubstr("'LoadScene'")));
+    std::string error;
+    EXPECT_FALSE(eng::LegacyClip::parse("x", nlohmann::json::parse(R"({"events": [{"time": 0, "function": "A", "to": "B"}]})"), error));
+    EXPECT_THAT(error, HasSubstr("\"target\""));
 }
 
 TEST_F(LegacyAnimationTest, reportsMissingClipsTargetsAndReceiversOnceEach) {

@@ -65,7 +65,8 @@ TEST_F(FrameOrder, aHeadlessEngineRunsItsSubsystemsInFrameOrder) {
     std::string error;
     ASSERT_TRUE(EngineModules::installAll(engine, error, scenarioPlayer())) << error;
     std::vector<std::type_index> expected{
-        typeid(AdvertsClock),   typeid(WebRequestPump),   typeid(InputSystem),      typeid(ScenarioPlayer), typeid(PointerPicker),
+        typeid(AdvertsClock),   typeid(WebRequestPump),   typeid(InputSystem),    typeid(ScenarioPlayer),
+        typeid(PointerPicker),
         typeid(PhysicsSystem),  typeid(NavigationSystem), typeid(AnimationSystem), typeid(ui::CanvasSystem),
         typeid(AudioSystem)};
     EXPECT_EQ(typesOf(engine), expected);

@@ -85,7 +85,7 @@ TEST(DesktopApplication, OpensStoreAndHttpsLinksThroughTheDesktopOpener) {
     EXPECT_TRUE(app.openUrl("market://details?id=com.example.game"));
     EXPECT_TRUE(app.openUrl("https://example.org/games?a=1&b=$(rm -rf ~)"));
     std::vector<std::vector<std::string>> expected{
-        {"xdg-open", "market://details?id=com.example.game"},
+        {"xdg-open", "https://play.google.com/store/apps/details?id=com.example.game"},
         {"xdg-open", "https://example.org/games?a=1&b=$(rm -rf ~)"},
     };
     EXPECT_EQ(f.launched, expected);
@@ -96,7 +96,8 @@ TEST(DesktopApplication, RefusesEveryOtherLinkWithALogLine) {
     auto app = f.make();
     testing_support::LogCapture log;
     for (const char* url : {"http://example.org", "file:///etc/passwd", "javascript:alert(1)", "market:", "",
-                            "-https://x", "https://x\n--help", "/usr/bin/xterm"}) {
+                            "-https://x", "https://x\n--help", "/usr/bin/xterm", "market://search?q=x",
+                            "market://details?id=a;b", "market://details?id="}) {
         SCOPED_TRACE(url);
         log.clear();
         EXPECT_FALSE(app.openUrl(url));

@@ -7,6 +7,7 @@
 #include "platform/services/IApplication.h"
 #include "platform/services/IPreferences.h"
 #include "platform/services/ISaveStore.h"
+#include "platform/services/RequestLog.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -33,10 +34,25 @@ TEST(ServiceSetup, InstallsEveryServiceOnTheGivenDataFolder) {
         auto* prefs = engine.service<eng::IPreferences>();
         ASSERT_NE(prefs, nullptr);
         prefs->setInt("SPIN", 0);
+        // A headless run notes the quit instead of ending.
         app->quit();
-        EXPECT_TRUE(engine.quitRequested());
+        EXPECT_FALSE(engine.quitRequested());
+        ASSERT_NE(engine.service<eng::RequestLog>(), nullptr);
+        EXPECT_EQ(engine.service<eng::RequestLog>()->take(), nlohmann::json::parse(R"([{"request": "quit"}])"));
     }  // the preferences are written when the engine goes away
     EXPECT_TRUE(std::filesystem::exists(data.path() / "preferences.json"));
+}
+
+TEST(ServiceSetup, RemovesTheTemporaryFilesThatAKilledWriteLeftBeforeTheStoresRead) {
+    testing_support::TempFolder data;
+    testing_support::writeText(data.path() / "preferences.json", R"({"SPIN": 3})");
+    testing_support::writeText(data.path() / "preferences.json.tmp", R"({"SPIN": 4)");
+    testing_support::writeText(data.path() / "saves" / "save.txt.json.tmp", "");
+    eng::Engine engine(configWith(data.path(), "ready"));
+    eng::installServices(engine);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "preferences.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "saves" / "save.txt.json.tmp"));
+    EXPECT_EQ(engine.service<eng::IPreferences>()->getInt("SPIN"), 3);
 }
 
 TEST(ServiceSetup, AdvertsPlayThroughOnRealTimeWhileTheGameIsPaused) {

@@ -52,6 +52,33 @@ TEST(RectLayout, ScalesTheReferenceLayoutToTheScreen) {
     EXPECT_FLOAT_EQ(eng::ui::canvasScale({0.0f, 0.0f}, reference, 0.5f), 1.0f);
 }
 
+TEST(RectLayout, ExpandFitsTheWholeReferenceLayoutOnScreensOfEveryAspect) {
+    const glm::vec2 reference{1280.0f, 720.0f};
+    using eng::ui::ScreenMatchMode;
+    struct Case {
+        const char* what;
+        glm::vec2 screen;
+        float scale;
+    };
+    const Case cases[] = {
+        {"16:9 at the reference", {1280.0f, 720.0f}, 1.0f},
+        {"21:9 landscape follows the height", {2520.0f, 1080.0f}, 1.5f},
+        {"9:16 portrait follows the width", {720.0f, 1280.0f}, 0.5625f},
+        {"9:21 portrait follows the width", {1080.0f, 2520.0f}, 0.84375f},
+        {"no screen yet", {0.0f, 0.0f}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const float scale = eng::ui::canvasScale(c.screen, reference, ScreenMatchMode::Expand, 0.5f);
+        EXPECT_FLOAT_EQ(scale, c.scale) << c.what;
+        if (c.screen.x > 0.0f) {
+            EXPECT_LE(reference.x * scale, c.screen.x + 1e-3f) << c.what;
+            EXPECT_LE(reference.y * scale, c.screen.y + 1e-3f) << c.what;
+        }
+    }
+    // The blend mode keeps its own answer.
+    EXPECT_FLOAT_EQ(eng::ui::canvasScale({720.0f, 1280.0f}, reference, ScreenMatchMode::MatchWidthOrHeight, 0.5f), 1.0f);
+}
+
 TEST(RectLayout, ScalesAboutThePivotAndFlipsIntoWindowRows) {
     const eng::ui::Affine2 toWindow{{2.0f, -2.0f}, {0.0f, 720.0f}};
     expectRect(toWindow.apply(Rect{{0.0f, 0.0f}, {100.0f, 50.0f}}), {{0.0f, 620.0f}, {200.0f, 720.0f}}, "flip");
