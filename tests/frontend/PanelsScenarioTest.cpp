@@ -12,7 +12,7 @@ protected:
     std::string label(const std::string& name) { return script<eng::ui::Text>(name).text; }
     /// The main menu, the privacy question answered in an earlier run.
     void openMain(const std::string& ads = "none") {
-        writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}});
+        writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}, {"SPIN", 0}});
         start("main", ads);
     }
 };
@@ -62,7 +62,7 @@ TEST_F(MenuPanels, InTheMainMenuTheSettingsPanelsMainMenuButtonOnlyClosesIt) {
 
 TEST_F(MenuPanels, TheAchievementsPanelKeepsOnlyTheCheckMarksOfWhatWasEarned) {
     writeSave({{"Sensitivity", 0.4}, {"Level", 1}, {"Achievement1", 1}, {"Achievement2", 0}, {"Achievement3", 0}, {"Achievement4", 1}});
-    writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}});
+    writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}, {"SPIN", 0}});
     start("loading");
     run(0.1f);
     ASSERT_EQ(scene(), "MainMenu");

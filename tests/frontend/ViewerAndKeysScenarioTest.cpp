@@ -47,7 +47,7 @@ TEST_F(CharacterViewer, BackShowsAnAdvertFirstAndOpensTheMenuWhenItCloses) {
 }
 
 TEST_F(CharacterViewer, TheMainMenusCharactersButtonOpensItAfterAnAdvert) {
-    writePreferences({{"AdmobNPA", 0}});
+    writePreferences({{"AdmobNPA", 0}, {"SPIN", 0}});
     start("main", "ready");
     tap("ButtonCharacters");
     EXPECT_TRUE(adverts().isShowing());
@@ -87,6 +87,11 @@ TEST_F(Keyboard, MovesTheFocusOnlyAmongButtonsThatCanBePressedNow) {
     EXPECT_TRUE(shown("PanelPolicy"));
     key("PadSouth");
     EXPECT_FALSE(shown("PanelPolicy"));
+    // Behind it the prize wheel opened by itself, as at every first start; Escape closes it.
+    EXPECT_TRUE(shown("PanelWheel"));
+    EXPECT_EQ(navigator.focused()->name(), "ButtonCloseWheel");
+    key("Escape");
+    EXPECT_FALSE(shown("PanelWheel"));
     EXPECT_EQ(navigator.focused()->name(), "ButtonStart");
     key("PadDown");
     EXPECT_EQ(navigator.focused()->name(), "ButtonCharacters");
