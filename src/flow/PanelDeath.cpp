@@ -12,7 +12,8 @@ public:
     float TimerLeft = 5.0f;
     eng::GameObject* bMainMenu = nullptr;
 
-    void start() override {
+    // On waking rather than at the first update, so that no frame draws the button.
+    void awake() override {
         if (eng::GameObject* label = engine().find("TextMainMenu"))
             if (auto* text = label->getComponent<eng::ui::Text>()) text->text = VariblesGlobalText::Text31;
         bMainMenu = engine().find("MainMenu");

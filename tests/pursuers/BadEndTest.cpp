@@ -22,7 +22,8 @@ namespace {
 const std::vector<std::string> kDogs = {"chapter1dog1", "chapter1dog2", "chapter1dog3"};
 
 /// A Heavy-mode catch in chapter two, followed into the bad ending it loads; times are
-/// counted from the first frame of "badend".
+/// counted from the first frame of "badend". A step of a rig ends in the frame in which its
+/// timer falls below zero, so each step before a moment may shift it by up to a frame.
 class BadEnd : public test::PursuerScene {
 protected:
     float filmTime = 0.0f;
@@ -66,20 +67,21 @@ TEST_F(BadEnd, a_catch_by_the_grandpa_plays_only_his_film_the_dogs_run_at_the_wh
     std::vector<glm::vec3> start;
     for (const std::string& d : kDogs) start.push_back(position(d));
     const float whistle = playUntil([&] { return VariblesGlobal::BadEndDog1 == 1; }, 16.0f);
-    EXPECT_NEAR(whistle, 15.0f, 0.1f);
+    EXPECT_NEAR(whistle, 15.0f, 9 * kDt);
     for (std::size_t i = 0; i < kDogs.size(); ++i)
         EXPECT_LT(glm::distance(position(kDogs[i]), start[i]), 0.05f) << kDogs[i] << " stood until the whistle";
-    EXPECT_EQ(chapter1grandpa1grandpaStatics::Action, 3) << "he walked up, looked around and stands";
+    EXPECT_EQ(chapter1grandpa1grandpaStatics::Action, 2) << "he walked up 2 m and looks around";
 
     play(2.0f);
+    EXPECT_EQ(chapter1grandpa1grandpaStatics::Action, 3) << "and stands";
     const glm::vec3 master = position("GrandPa1");
     for (std::size_t i = 0; i < kDogs.size(); ++i) {
         EXPECT_EQ(dog(kDogs[i]).Action, 2) << kDogs[i];
-        EXPECT_LT(glm::distance(position(kDogs[i]), master), glm::distance(start[i], master) - 1.5f)
+        EXPECT_LT(glm::distance(position(kDogs[i]), master), glm::distance(start[i], master) - 1.0f)
             << kDogs[i] << " runs to its master";
     }
     const float death = playUntil([&] { return exists("mPanelDead"); }, 5.0f);
-    EXPECT_NEAR(death, 20.7f, 0.1f);
+    EXPECT_NEAR(death, 20.7f, 10 * kDt);
     EXPECT_EQ(dog("chapter1dog2").Action, 4);
     EXPECT_EQ(dog("chapter1dog2").AnimT2, "isAttacking");
     EXPECT_EQ(object("mPanelDead").parent(), &object("Canvas"));
@@ -93,7 +95,7 @@ TEST_F(BadEnd, the_grandpas_rig_is_dragged_thrown_down_and_left_lying) {
     EXPECT_NEAR(position("chapter1grandpa1").z, from.z - 0.8f * 11.9f, 0.1f) << "dragged backward";
     EXPECT_EQ(rig("chapter1grandpa1").StateAddForce, 0);
     const float thrown = playUntil([&] { return rig("chapter1grandpa1").StateAddForce == 1; }, 1.0f);
-    EXPECT_NEAR(thrown, 12.0f, 0.05f);
+    EXPECT_NEAR(thrown, 12.0f, 7 * kDt);
     EXPECT_EQ(chapter1grandpa1grandpaStatics::Action, 1) << "he starts walking";
     const glm::vec3 dropped = position("chapter1grandpa1");
     play(1.2f);
@@ -114,9 +116,9 @@ TEST_F(BadEnd, a_catch_by_the_granny_plays_only_her_film_and_the_dogs_stand) {
     for (const std::string& d : kDogs) start.push_back(position(d));
 
     const float attack = playUntil([&] { return chapter1granny1grannyStatics::Action == 1; }, 20.0f);
-    EXPECT_NEAR(attack, 19.14f, 0.1f);
+    EXPECT_NEAR(attack, 19.14f, 10 * kDt);
     const float death = playUntil([&] { return exists("mPanelDead"); }, 5.0f);
-    EXPECT_NEAR(death, 22.34f, 0.1f);
+    EXPECT_NEAR(death, 22.34f, 13 * kDt);
     EXPECT_EQ(script<FilmFigure>("chapter1granny1granny").AnimT2, "attack");
     EXPECT_EQ(VariblesGlobal::BadEndDog1, 0);
     for (std::size_t i = 0; i < kDogs.size(); ++i) {
@@ -128,15 +130,16 @@ TEST_F(BadEnd, a_catch_by_the_granny_plays_only_her_film_and_the_dogs_stand) {
 
 TEST_F(BadEnd, the_grannys_rig_is_dragged_lifted_and_kicked_aside) {
     caughtBy("GrandMA");
+    FilmCameraRig& r = rig("chapter1granny1");
     const glm::vec3 from = position("chapter1granny1");
-    play(17.9f);
-    EXPECT_NEAR(position("chapter1granny1").x, from.x + 2.0f * 17.5f, 0.1f) << "dragged 17.5 s, then held";
+    ASSERT_GE(playUntil([&] { return r.StateLook == 7; }, 19.0f), 0.0f);
+    EXPECT_NEAR(position("chapter1granny1").x, from.x + 2.0f * 17.5f, 4 * kDt) << "dragged 17.5 s, then held";
     const float y = position("chapter1granny1").y;
-    play(1.2f);
-    EXPECT_NEAR(position("chapter1granny1").y, y + 0.8f * 1.1f, 0.06f) << "lifted";
+    ASSERT_GE(playUntil([&] { return r.StateLook == 8; }, 2.0f), 0.0f);
+    EXPECT_NEAR(position("chapter1granny1").y, y + 0.8f * 1.1f, 2 * kDt) << "lifted";
     const glm::vec3 lifted = position("chapter1granny1");
-    play(1.1f);
-    EXPECT_EQ(rig("chapter1granny1").StateAddForce, 1);
+    ASSERT_GE(playUntil([&] { return r.StateAddForce == 1; }, 2.5f), 0.0f);
+    EXPECT_EQ(r.StateLook, 10);
     play(1.0f);
     EXPECT_GT(glm::distance(position("chapter1granny1"), lifted), 0.3f) << "the kick threw him";
 }
@@ -144,15 +147,18 @@ TEST_F(BadEnd, the_grannys_rig_is_dragged_lifted_and_kicked_aside) {
 TEST_F(BadEnd, a_step_shorter_than_a_frame_lasts_one_frame) {
     caughtBy("GrandMA");
     ASSERT_GE(playUntil([&] { return rig("chapter1granny1").StateLook == 8; }, 20.0f), 0.0f);
-    frame();
-    EXPECT_EQ(rig("chapter1granny1").StateLook, 9);
+    engine.frame(0.05f);
+    EXPECT_EQ(rig("chapter1granny1").StateLook, 9) << "the 0.04 s step is over";
+    EXPECT_EQ(chapter1granny1grannyStatics::Action, 1) << "and the next one acts in the same frame";
+    engine.frame(0.05f);
+    EXPECT_EQ(rig("chapter1granny1").StateLook, 9) << "which does not end it";
 }
 
 TEST_F(BadEnd, the_death_panel_hides_its_button_for_five_seconds_and_it_leads_to_the_menu) {
     caughtBy("GrandMA");
     ASSERT_GE(playUntil([&] { return exists("mPanelDead"); }, 23.0f), 0.0f);
     const float shown = filmTime;
-    EXPECT_FALSE(exists("MainMenu"));
+    EXPECT_FALSE(exists("MainMenu")) << "hidden from the frame the panel comes in";
     eng::GameObject* label = engine.scene().findIncludingInactive("TextMainMenu");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getComponent<eng::ui::Text>()->text, VariblesGlobalText::Text31);

@@ -251,7 +251,7 @@ inline void soundDropMe(Sound& s) {
     reverb(s, 0.18f, 1.0f);
 }
 
-/// A body dragged over rough boards: cloth scraping in slow pulls, the heels bumping; loops.
+/// A body dragged over rough boards: cloth scraping in three slow pulls, the heels bumping; loops.
 inline void soundDrag(Sound& s) {
     Noise noise(181);
     auto scrape = bandpass(900.0f, 0.8f);
@@ -259,7 +259,7 @@ inline void soundDrag(Sound& s) {
     const float pull = 0.8f;
     add(s, 0.0f, s.seconds(), [&](float t) {
         const float phase = std::fmod(t, pull) / pull;
-        const float strength = 0.35f + 0.65f * std::sin(3.14159265f * phase);
+        const float strength = std::sin(3.14159265f * phase);  // silent between pulls, so the loop joins
         return (scrape.process(noise.white()) * 0.5f + rumble.process(noise.brown()) * 0.8f) * strength;
     });
     for (int i = 0; i < 3; ++i) knock(s, 0.1f + pull * static_cast<float>(i), 140.0f, 0.25f, 182 + static_cast<std::uint32_t>(i));
