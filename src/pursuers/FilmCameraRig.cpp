@@ -37,8 +37,15 @@ void FilmCameraRig::SilenceDrag() {
     if (Drag) Drag->stop();
 }
 
+namespace {
+// The drag of a limp body on the boards: a throw carries it a few metres, not across the barn.
+constexpr float kThrownDrag = 3.0f;
+} // namespace
+
 void FilmCameraRig::Throw(const glm::vec3& force) {
-    gameObject().addComponent<eng::Rigidbody>().addForce(force);
+    auto& body = gameObject().addComponent<eng::Rigidbody>();
+    body.drag = kThrownDrag;
+    body.addForce(force);
 }
 
 float FilmCameraRig::DeltaTime() const { return engine().time().deltaTime; }
