@@ -93,7 +93,7 @@ TEST_F(Granny, in_heavy_mode_her_catch_asks_for_her_bad_ending) {
     VariblesGlobal::BadEndNumber = 1;
     ASSERT_TRUE(runUntil([&] { return VariblesGlobal::Death == 1; }, 6.0f));
     EXPECT_EQ(VariblesGlobal::BadEndNumber, 0);
-    EXPECT_LT(glm::distance(position("GrandMA"), ma().HumanMaPos), 0.5f) << "she is put back where she began";
+    EXPECT_EQ(engine.scene().name(), "badend");
 }
 
 } // namespace

@@ -84,14 +84,14 @@ TEST_F(Grandpa, in_chapter_one_the_held_item_falls_where_the_player_is_caught_an
     EXPECT_LT(glm::distance(HumanPa::PositionGo, caughtAt), 0.5f) << "and he will look there";
 }
 
-TEST_F(Grandpa, in_heavy_mode_a_catch_asks_for_the_bad_ending_and_the_run_goes_on_without_it) {
+TEST_F(Grandpa, in_heavy_mode_a_catch_ends_the_game_in_the_bad_ending) {
     atHisPost(2);
     stage("GrandPA", -5.0f, 8.0f);
     playerFrom("GrandPA", 1.5f, 0.0f);
     ASSERT_TRUE(runUntil([&] { return VariblesGlobal::Death == 1; }, 6.0f));
     EXPECT_EQ(VariblesGlobal::BadEndNumber, 1);
     engine.frame(kDt);
-    EXPECT_EQ(engine.scene().name(), "game2") << "no \"badend\" scene yet: the engine stays";
+    EXPECT_EQ(engine.scene().name(), "badend");
 }
 
 TEST_F(Grandpa, in_ghost_mode_an_alarm_still_sends_him_to_the_player_and_home_again) {

@@ -240,6 +240,64 @@ inline void deadman(Sound& s) {
     reverb(s, 0.2f, 1.2f);
 }
 
+/// A body thrown onto wooden boards: a heavy thump, the head knocking, a breath knocked out.
+inline void soundDropMe(Sound& s) {
+    thud(s, 0.0f, 95.0f, 38.0f, 0.2f, 1.0f, 151);
+    knock(s, 0.09f, 260.0f, 0.5f, 152);
+    Voice gasp(153);
+    add(s, 0.12f, 0.45f, [&](float t) {
+        return gasp.next(glide(t, 0.45f, 170.0f, 120.0f), 650.0f, 1100.0f, 2500.0f, 0.85f) * 0.25f * swell(t, 0.45f, 0.02f, 0.3f);
+    });
+    reverb(s, 0.18f, 1.0f);
+}
+
+/// A body dragged over rough boards: cloth scraping in three slow pulls, the heels bumping; loops.
+inline void soundDrag(Sound& s) {
+    Noise noise(181);
+    auto scrape = bandpass(900.0f, 0.8f);
+    auto rumble = lowpass(220.0f);
+    const float pull = 0.8f;
+    add(s, 0.0f, s.seconds(), [&](float t) {
+        const float phase = std::fmod(t, pull) / pull;
+        const float strength = std::sin(3.14159265f * phase);  // silent between pulls, so the loop joins
+        return (scrape.process(noise.white()) * 0.5f + rumble.process(noise.brown()) * 0.8f) * strength;
+    });
+    for (int i = 0; i < 3; ++i) knock(s, 0.1f + pull * static_cast<float>(i), 140.0f, 0.25f, 182 + static_cast<std::uint32_t>(i));
+}
+
+/// A man's whistle through the fingers calling the dogs: two long, shrill rising blasts.
+inline void soundSvist(Sound& s) {
+    Osc tone;
+    Noise air(161);
+    auto hiss = bandpass(3200.0f, 3.0f);
+    const auto blast = [&](float at, float length, float from, float to) {
+        add(s, at, length, [&](float t) {
+            const float f = glide(t, length * 0.3f, from, to) * (1.0f + 0.01f * tone.sine(6.0f));
+            return (tone.sine(f) * 0.8f + hiss.process(air.white()) * 0.15f) * swell(t, length, 0.04f, 0.12f);
+        });
+    };
+    blast(0.02f, 0.55f, 1900.0f, 2900.0f);
+    blast(0.75f, 0.9f, 2000.0f, 3100.0f);
+    reverb(s, 0.35f, 1.6f);
+}
+
+/// The player's last breaths: a choked gasp, a wet rattle, a long sigh that fades out.
+inline void soundDeathMe(Sound& s) {
+    Voice voice(171);
+    Noise rattle(172);
+    add(s, 0.0f, 0.35f, [&](float t) {
+        return voice.next(glide(t, 0.35f, 210.0f, 260.0f), 700.0f, 1200.0f, 2600.0f, 0.6f) * 0.5f * swell(t, 0.35f, 0.02f, 0.1f);
+    });
+    add(s, 0.45f, 0.7f, [&](float t) {
+        const float shake = 0.5f + 0.5f * std::sin(2.0f * 3.14159265f * 28.0f * t) * (rattle.white() * 0.3f + 0.7f);
+        return voice.next(110.0f, 500.0f, 900.0f, 2400.0f, 0.7f) * 0.4f * shake * swell(t, 0.7f, 0.05f, 0.2f);
+    });
+    add(s, 1.25f, 1.4f, [&](float t) {
+        return voice.next(glide(t, 1.4f, 130.0f, 70.0f), 550.0f, 950.0f, 2300.0f, 0.92f) * 0.35f * swell(t, 1.4f, 0.1f, 1.0f);
+    });
+    reverb(s, 0.2f, 1.2f);
+}
+
 /// A laugh: `count` syllables, `spacing` apart, each sliding down to `fall` times the pitch
 /// that `pitch(i)` gives, at the loudness `gain(i)`.
 template <class Pitch, class Gain>
@@ -614,6 +672,10 @@ inline std::span<const Recipe> recipes() {
         {"SoundDogs", 3.8f, 0.6f, soundDogs},
         {"kickSound", 0.45f, 0.95f, kickSound},
         {"deadman", 1.3f, 0.95f, deadman},
+        {"SoundDropMe", 0.9f, 0.95f, soundDropMe},
+        {"SoundSvist", 1.9f, 0.8f, soundSvist},
+        {"soundDrag", 2.4f, 0.6f, soundDrag, true},
+        {"SoundDeathMe", 2.8f, 0.85f, soundDeathMe},
         {"SoundGrandpaLaught1", 2.0f, 0.85f, soundGrandpaLaught1},
         {"SoundGrannyLaught1", 1.6f, 0.85f, soundGrannyLaught1},
         {"SoundGrannyLaught2", 2.0f, 0.85f, soundGrannyLaught2},

@@ -1,0 +1,10 @@
+#include "platform/core/ComponentRegistry.h"
+#include "pursuers/FilmDog.h"
+
+/// The first dog of the grandpa's film, trotting in at walking pace.
+class chapter1dog1 : public FilmDog {
+public:
+    chapter1dog1() : FilmDog(1.0f) {}
+};
+
+ENG_REGISTER_COMPONENT(chapter1dog1)
