@@ -15,7 +15,6 @@
 #include "pursuers/chapter1granny1grannyStatics.h"
 #include "state/VariblesGlobal.h"
 #include "state/VariblesGlobalText.h"
-#include "support/LogCapture.h"
 
 namespace {
 
@@ -165,13 +164,9 @@ TEST_F(BadEnd, the_death_panel_hides_its_button_for_five_seconds_and_it_leads_to
     const float button = playUntil([&] { return exists("MainMenu"); }, 6.0f);
     EXPECT_NEAR(button - shown, 5.0f, 0.05f);
 
-    testing_support::LogCapture log;
     ASSERT_TRUE(object("MainMenu").getComponent<eng::ui::Button>()->click());
     frame();
-    EXPECT_EQ(engine.scene().name(), "badend") << "no \"main\" yet: the run stays";
-    bool said = false;
-    for (const std::string& line : log.lines()) said = said || line.find("main") != std::string::npos;
-    EXPECT_TRUE(said) << "the failed load is logged";
+    EXPECT_EQ(engine.scene().name(), "main");
 }
 
 } // namespace
