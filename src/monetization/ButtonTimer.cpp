@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "monetization/ShowPubup.h"
+#include "monetization/WheelSpin.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentField.h"
 #include "platform/core/Engine.h"
@@ -36,22 +37,8 @@ void ButtonTimer::Press() {
 
 void ButtonTimer::OnReworded(bool earned) {
     if (!earned) return;
-    if (button) button->interactable = false;
-    if (timerText) timerText->text = "Spinning";
-    if (animator) animator->setTrigger("spin");
-    if (!wheel) return;
     eng::WeakObject self(&gameObject());
-    wheel->SetSpinEnd([self](const eng::ui::WheelPiece& piece) {
-        if (auto* b = self ? self->getComponent<ButtonTimer>() : nullptr) b->OnSpinEnd(piece);
-    });
-    wheel->Spin();
-}
-
-void ButtonTimer::OnSpinEnd(const eng::ui::WheelPiece& piece) {
-    if (!showPubup) return;
-    showPubup->Setup(piece);
-    eng::WeakObject self(&gameObject());
-    showPubup->OnClaimReward([self] {
+    WheelSpin::begin(button, timerText, animator, wheel, showPubup, [self] {
         if (auto* b = self ? self->getComponent<ButtonTimer>() : nullptr) b->OnButtonClick();
     });
 }

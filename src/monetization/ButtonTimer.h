@@ -11,7 +11,6 @@ namespace eng::ui {
 class Button;
 class SpinWheel;
 class Text;
-struct WheelPiece;
 } // namespace eng::ui
 
 class ShowPubup;
@@ -38,7 +37,6 @@ public:
 
 private:
     void Press();
-    void OnSpinEnd(const eng::ui::WheelPiece& piece);
     void StartRest();
     void StopRest();
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "monetization/ShowPubup.h"
+#include "monetization/WheelSpin.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentField.h"
 #include "platform/core/Engine.h"
@@ -64,22 +65,8 @@ void DailyReward::Refresh() {
 
 void DailyReward::Press() {
     spinning_ = true;
-    if (Button) Button->interactable = false;
-    if (Text) Text->text = "Spinning";
-    if (animator) animator->setTrigger("spin");
-    if (!wheel) return;
     eng::WeakObject self(&gameObject());
-    wheel->SetSpinEnd([self](const eng::ui::WheelPiece& piece) {
-        if (auto* d = self ? self->getComponent<DailyReward>() : nullptr) d->OnSpinEnd(piece);
-    });
-    wheel->Spin();
-}
-
-void DailyReward::OnSpinEnd(const eng::ui::WheelPiece& piece) {
-    if (!showPubup) return;
-    showPubup->Setup(piece);
-    eng::WeakObject self(&gameObject());
-    showPubup->OnClaimReward([self] {
+    WheelSpin::begin(Button, Text, animator, wheel, showPubup, [self] {
         if (auto* d = self ? self->getComponent<DailyReward>() : nullptr) d->ClaimReward();
     });
 }

@@ -13,7 +13,6 @@ namespace eng::ui {
 class Button;
 class SpinWheel;
 class Text;
-struct WheelPiece;
 } // namespace eng::ui
 
 class ShowPubup;
@@ -45,7 +44,6 @@ private:
     bool spinning_ = false;  // from the press until the claim
 
     void Press();
-    void OnSpinEnd(const eng::ui::WheelPiece& piece);
     void Refresh();
     Clock::time_point now() const;
     bool Due(Clock::time_point at) const;

@@ -4,6 +4,7 @@
 
 #include "monetization/MenuSound.h"
 #include "monetization/ShowPubup.h"
+#include "monetization/WheelSpin.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ComponentField.h"
 #include "platform/core/Engine.h"
@@ -57,22 +58,8 @@ void Demo::Spin() {
     if (MyCoins < kSpinPrice) return;
     MyCoins -= kSpinPrice;
     updateCoins();
-    if (uiSpinButton) uiSpinButton->interactable = false;
-    if (uiSpinButtonText) uiSpinButtonText->text = "Spinning";
-    if (animator) animator->setTrigger("spin");
-    if (!wheel) return;
     eng::WeakObject self(&gameObject());
-    wheel->SetSpinEnd([self](const eng::ui::WheelPiece& piece) {
-        if (Demo* d = self ? self->getComponent<Demo>() : nullptr) d->OnSpinEnd(piece);
-    });
-    wheel->Spin();
-}
-
-void Demo::OnSpinEnd(const eng::ui::WheelPiece& piece) {
-    if (!showPubup) return;
-    showPubup->Setup(piece);
-    eng::WeakObject self(&gameObject());
-    showPubup->OnClaimReward([self] {
+    WheelSpin::begin(uiSpinButton, uiSpinButtonText, animator, wheel, showPubup, [self] {
         if (Demo* d = self ? self->getComponent<Demo>() : nullptr) d->SetupButton();
     });
 }

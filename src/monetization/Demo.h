@@ -9,7 +9,6 @@ namespace eng::ui {
 class Button;
 class SpinWheel;
 class Text;
-struct WheelPiece;
 } // namespace eng::ui
 
 class ShowPubup;
@@ -44,6 +43,5 @@ public:
     void Spin();
 
 private:
-    void OnSpinEnd(const eng::ui::WheelPiece& piece);
     void ShowCoins();
 };
