@@ -157,6 +157,8 @@ struct PhysicsWorld::Impl {
     }
 
     PhysicsWorld::Handle nextHandle();
+    /// Makes the entry's body from its shape at a start pose and puts the entry in the world.
+    PhysicsWorld::Handle adopt(std::unique_ptr<Entry> entry, const btTransform& start);
 
     Entry& at(Handle h) const {
         assert(h > 0 && h <= slots.size() && slots[h - 1]);
@@ -310,6 +312,20 @@ PhysicsWorld::Handle PhysicsWorld::Impl::nextHandle() {
     return static_cast<Handle>(slots.size());
 }
 
+PhysicsWorld::Handle PhysicsWorld::Impl::adopt(std::unique_ptr<Entry> entry, const btTransform& start) {
+    Entry& e = *entry;
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, e.shape.get());
+    info.m_startWorldTransform = start;
+    e.body = std::make_unique<btRigidBody>(info);
+    e.body->setUserPointer(&e);
+    configure(e);
+    insert(e);
+    const Handle h = e.handle;
+    slots[h - 1] = std::move(entry);
+    ++live;
+    return h;
+}
+
 PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user,
                                                      std::uint64_t owner) {
     Handle h = impl_->nextHandle();
@@ -326,14 +342,7 @@ PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPar
         compound->addChildShape(toTransform(part.pose), e.parts.back().get());
     }
     e.shape = std::move(compound);
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, e.shape.get());
-    e.body = std::make_unique<btRigidBody>(info);
-    e.body->setUserPointer(&e);
-    impl_->configure(e);
-    impl_->insert(e);
-    impl_->slots[h - 1] = std::move(entry);
-    ++impl_->live;
-    return h;
+    return impl_->adopt(std::move(entry), btTransform::getIdentity());
 }
 
 PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user,
@@ -349,15 +358,7 @@ PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, co
     e.isMesh = shape.type == ShapeDesc::Type::Mesh;
     // Triangle meshes cannot be simulated; they follow their pose like a kinematic body.
     e.kind = (kind == BodyKind::Dynamic && e.isMesh) ? BodyKind::Kinematic : kind;
-    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, e.shape.get());
-    info.m_startWorldTransform = toTransform(pose);
-    e.body = std::make_unique<btRigidBody>(info);
-    e.body->setUserPointer(&e);
-    impl_->configure(e);
-    impl_->insert(e);
-    impl_->slots[h - 1] = std::move(entry);
-    ++impl_->live;
-    return h;
+    return impl_->adopt(std::move(entry), toTransform(pose));
 }
 
 std::vector<std::uintptr_t> PhysicsWorld::remove(Handle handle) {
