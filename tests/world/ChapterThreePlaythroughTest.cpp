@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stb_image.h>
 
+#include "support/Environment.h"
 #include "support/GameScenario.h"
 #include "support/TempFolder.h"
 
@@ -126,6 +129,54 @@ TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_
     const json saved = json::parse(testing_support::readText(dir.path() / "data" / "saves" / "save.txt.json"));
     EXPECT_EQ(saved["Level"], 3);
     EXPECT_EQ(saved["Achievement1"], 1);
+}
+
+/// A windowed run of "game3" that takes a picture of what the player first sees.
+class ChapterThreeScreenshot : public test::GameScenario {
+protected:
+    void SetUp() override {
+        GameScenario::SetUp();
+        scene = "game3";
+    }
+};
+
+TEST_F(ChapterThreeScreenshot, wakes_the_player_in_the_lamp_lit_loft_facing_its_screwed_door) {
+    if (!std::getenv("DISPLAY")) return ::test::noDisplay("no display");
+    const auto picture = dir.path() / "game3.png";
+    play("", {"--screenshot", picture.string(), "--frames", "30"});
+
+    int w = 0, h = 0, channels = 0;
+    unsigned char* rgb = stbi_load(picture.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(rgb, nullptr) << "no picture written";
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 720);
+    double red = 0, blue = 0, light = 0, light2 = 0;
+    int n = 0;
+    for (int y = 150; y < 560; y += 4)
+        for (int x = 350; x < 930; x += 4, ++n) {
+            const unsigned char* p = rgb + (y * w + x) * 3;
+            const double l = (p[0] + p[1] + p[2]) / 3.0;
+            red += p[0];
+            blue += p[2];
+            light += l;
+            light2 += l * l;
+        }
+    const double mean = light / n;
+    EXPECT_GT(red, blue * 1.2) << "lamplight is warm";
+    EXPECT_GT(mean, 12.0) << "the loft is lit";
+    EXPECT_LT(mean, 150.0) << "dimly";
+    EXPECT_GT(light2 / n - mean * mean, 25.0) << "walls, floor, mattress and door, not a flat colour";
+    // The door ahead: lamp-lit planks, redder than the wall on either side of its doorway.
+    auto meanRed = [&](int x0, int x1) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 320; y < 500; y += 2)
+            for (int x = x0; x < x1; x += 2, ++count) sum += rgb[(y * w + x) * 3];
+        return sum / count;
+    };
+    const double door = meanRed(615, 715), walls = (meanRed(420, 560) + meanRed(760, 880)) / 2;
+    EXPECT_GT(door, walls * 1.15) << "door " << door << ", walls " << walls;
+    stbi_image_free(rgb);
 }
 
 } // namespace
