@@ -32,6 +32,8 @@ public:
     bool mute = false;
     /// The key of the caption shown while it is heard ("Footsteps"); empty: never captioned.
     std::string caption;
+    /// The volume setting it follows; scene files write "effects" (the default), "music" or
+    /// "interface".
     SoundGroup group = SoundGroup::Effects;
 
     /// Starts `clip` from its beginning (replacing what this source played).

@@ -15,6 +15,8 @@ constexpr float kFadeOut = 0.5f;
 // The bottom of the lowest line, as a part of the screen's height: above the walking stick
 // and the hand's buttons, below the centre where the player looks.
 constexpr float kBottom = 0.82f;
+// The widest a line's box may be, as a part of the screen's width.
+constexpr float kWidest = 0.94f;
 } // namespace
 
 void CaptionBoard::show(const std::string& id, const std::string& text, float closeness) {
@@ -57,7 +59,14 @@ void CaptionBoard::draw(DrawList& list, TextEngine& text, glm::vec2 screen) cons
         const float fade = std::clamp((kSeconds - it->age) / kFadeOut, 0.0f, 1.0f);
         const float alpha = (kFaintest + (1.0f - kFaintest) * it->closeness) * fade;
         const Rect box{{0.0f, bottom - lineHeight}, {screen.x, bottom}};
-        const TextLayout layout = text.layout(it->text, settings, box.size());
+        TextLayout layout = text.layout(it->text, settings, box.size());
+        // A long line in a wordy language on a narrow screen is set smaller to fit.
+        const float room = screen.x * kWidest - 2.0f * pad;
+        if (layout.size.x > room) {
+            TextSettings fitted = settings;
+            fitted.pixelSize = std::max(6, static_cast<int>(std::floor(settings.pixelSize * room / layout.size.x)));
+            layout = text.layout(it->text, fitted, box.size());
+        }
         Quad back;
         back.min = {box.center().x - layout.size.x * 0.5f - pad, box.min.y};
         back.max = {box.center().x + layout.size.x * 0.5f + pad, box.max.y};

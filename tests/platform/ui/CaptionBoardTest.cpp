@@ -91,6 +91,19 @@ TEST(CaptionBoard, drawsItsLinesCentredAtTheLowerMiddleWithEveryJapaneseGlyph) {
     EXPECT_GT(min.x, 0.0f);
     EXPECT_LT(max.x, screen.x);
 
+    // A long line at the largest size still fits the narrow screen.
+    board.setSize(2);
+    board.show("StunGun", "[Chisporrotea la pistola eléctrica arriba, muy a la izquierda]", 1.0f);
+    eng::ui::DrawList fitted;
+    board.draw(fitted, text, screen);
+    for (const auto& q : fitted.quads) {
+        EXPECT_GE(q.min.x, 0.0f);
+        EXPECT_LE(q.max.x, screen.x);
+    }
+    board.clear();
+    board.show("Footsteps", "[足音、上、背後]", 1.0f);
+    board.show("DogBarks", "[Dog barks, far left]", 0.0f);
+
     // Larger steps make larger lines.
     board.setSize(2);
     eng::ui::DrawList large;
