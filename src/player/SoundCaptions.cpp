@@ -24,7 +24,7 @@ void SoundCaptions::update() {
         return;
     }
     const float size = prefs->getFloat(kCaptionSizeKey, 1.0f);
-    board.setSize(std::isfinite(size) ? static_cast<int>(std::lround(std::clamp(size, 0.0f, 2.0f))) : 1);
+    board.setSize(static_cast<int>(std::lround(std::clamp(size, 0.0f, 2.0f))));
     const auto* audio = engine().subsystem<eng::AudioSystem>();
     if (!audio) return;
     const std::string language = Language();

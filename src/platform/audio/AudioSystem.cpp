@@ -1,7 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -17,10 +16,8 @@ namespace eng {
 
 namespace {
 
-// A volume read from the preferences; a value that is no number (NaN) counts as full.
 float storedVolume(const IPreferences& prefs, const char* key) {
-    const float v = prefs.getFloat(key, 1.0f);
-    return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
+    return std::clamp(prefs.getFloat(key, 1.0f), 0.0f, 1.0f);
 }
 
 // Ahead along the ground: the view's forward without its tilt (its up, when it looks straight
