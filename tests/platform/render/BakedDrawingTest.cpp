@@ -23,7 +23,7 @@ struct DrawnRooms {
     std::string error;
 
     DrawnRooms(const std::filesystem::path& root, bool useBake) {
-        EngineConfig config = test::fixtureConfig("bake");
+        EngineConfig config = test::fixtureConfig("lightbake");
         config.resourceRoot = root;
         config.headless = false;
         config.width = size.x;
@@ -61,9 +61,9 @@ class BakedDrawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         root_ = std::make_unique<testing_support::TempFolder>();
-        std::filesystem::copy(test::fixture("bake") / "scenes", root_->path() / "scenes",
+        std::filesystem::copy(test::fixture("lightbake") / "scenes", root_->path() / "scenes",
                               std::filesystem::copy_options::recursive);
-        EngineConfig config = test::fixtureConfig("bake");
+        EngineConfig config = test::fixtureConfig("lightbake");
         config.resourceRoot = root_->path();
         Engine baker(config);
         ASSERT_TRUE(baker.loadSceneNow("rooms"));
@@ -101,7 +101,7 @@ TEST_F(BakedDrawing, aMovingThingIsLitByTheRoomItStandsIn) {
 }
 
 TEST_F(BakedDrawing, aSceneWithoutABakeIsDrawnWithLiveLight) {
-    DrawnRooms unbaked(test::fixture("bake"), true);
+    DrawnRooms unbaked(test::fixture("lightbake"), true);
     ASSERT_TRUE(unbaked.render);
     EXPECT_FALSE(unbaked.render->bakedLight());
     EXPECT_EQ(unbaked.floorOfTheEastRoom(), live->floorOfTheEastRoom());

@@ -20,7 +20,7 @@ namespace {
 class BakedRooms : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine_ = std::make_unique<eng::Engine>(test::fixtureConfig("bake"));
+        engine_ = std::make_unique<eng::Engine>(test::fixtureConfig("lightbake"));
         ASSERT_TRUE(engine_->loadSceneNow("rooms"));
         statics_ = std::make_unique<StaticScene>(engine_->scene());
         light_ = std::make_unique<LightBake>(*statics_);
