@@ -57,6 +57,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogRange;  // start, 1 / (end - start), on
+uniform float uBrightness;
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
 uniform vec4 uLightDirection[LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
@@ -106,7 +107,8 @@ void main() {
 #endif
     color += vEmissive;
     if (uFogRange.z > 0.5) color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
-    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), albedo.a);
+    vec3 shown = sqrt(clamp(color, 0.0, 1.0));
+    fragColor = vec4(shown * (uBrightness - (uBrightness - 1.0) * shown), albedo.a);
 }
 )";
 
@@ -151,7 +153,7 @@ bool SceneRenderer::init(bool gles, std::string& error) {
             v.u = {p.uniform("uViewProj"),     p.uniform("uTexture"),        p.uniform("uAmbient"),
                    p.uniform("uCameraPos"),    p.uniform("uFogColor"),       p.uniform("uFogRange"),
                    p.uniform("uLightPosition"), p.uniform("uLightDirection"), p.uniform("uLightColor"),
-                   p.uniform("uLightCone")};
+                   p.uniform("uLightCone"),     p.uniform("uBrightness")};
         }
     glGenBuffers(1, &instanceBuffer_);
     return true;
@@ -200,6 +202,7 @@ void SceneRenderer::setFrameUniforms(const RenderFrame& frame, const glm::mat4& 
         GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
         GlProgram::set(v.u.fogRange, fog);
         GlProgram::set(v.u.texture, 0);
+        GlProgram::set(v.u.brightness, frame.brightness);
     }
 }
 

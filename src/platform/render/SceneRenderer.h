@@ -61,7 +61,7 @@ private:
     };
     struct Uniforms {
         int viewProj, texture, ambient, cameraPos, fogColor, fogRange;
-        int lightPosition, lightDirection, lightColor, lightCone;
+        int lightPosition, lightDirection, lightColor, lightCone, brightness;
     };
     /// A shader built for one kind of surface and number of lights, so that no pixel pays for
     /// what its surface lacks.
