@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/Crosshair.h"
 
@@ -81,6 +82,9 @@ void ActionKey::ShowGlyph(const eng::VirtualInput& input) {
     }
     glyph_->setActive(!shown.empty());
     if (auto* text = glyph_->getComponent<eng::ui::Text>()) text->text = shown;
+    // Wide enough for the word of a button ("START"); a square for one letter.
+    if (auto* rect = glyph_->getComponent<eng::ui::RectTransform>())
+        rect->sizeDelta.x = std::max(rect->sizeDelta.y, 24.0f + 16.0f * static_cast<float>(shown.size()));
 }
 
 ENG_REGISTER_COMPONENT(ActionKey, eng::field("key", &ActionKey::key), eng::field("pad", &ActionKey::pad),
