@@ -29,7 +29,7 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
         {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump},       {"walkTo", K::WalkTo},
-        {"lookAt", K::LookAt}};
+        {"lookAt", K::LookAt},   {"remove", K::Remove}};
     return m;
 }
 
@@ -62,6 +62,7 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::Click:
     case K::Key:
     case K::Dump:
+    case K::Remove:
         if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" takes a name";
         e.name = v.get<std::string>();
         break;
