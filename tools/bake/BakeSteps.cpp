@@ -1,0 +1,13 @@
+#include "BakeSteps.h"
+
+#include "NavBakeStep.h"
+
+namespace bake {
+
+std::vector<std::unique_ptr<BakeStep>> allSteps() {
+    std::vector<std::unique_ptr<BakeStep>> steps;
+    steps.push_back(std::make_unique<NavBakeStep>());
+    return steps;
+}
+
+} // namespace bake
