@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/core/StaticPieces.h"
 #include "platform/render/BakedLight.h"
@@ -162,6 +163,8 @@ void RenderSystem::collect(glm::ivec2 size) {
     frame_.items.clear();
     frame_.lights.clear();
     frame_.environment = environment_;
+    const ViewSettings* view = engine_.service<ViewSettings>();
+    frame_.brightness = view ? view->brightness : 1.0f;
     Camera* camera = Camera::drawing(engine_.scene());
     frame_.camera = {};
     frame_.camera.clearColor = environment_.background;
