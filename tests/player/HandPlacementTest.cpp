@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/core/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasSystem.h"
 #include "state/VariblesGlobal.h"
@@ -22,6 +23,8 @@ protected:
     }
     /// The held key's place in the view, in normalised device units (-1..1 is on screen).
     glm::vec2 onScreen(glm::vec2 screen) {
+        // The window's size reaches the interface through the input, every frame.
+        if (auto* input = engine.service<eng::VirtualInput>()) input->screenSize = screen;
         engine.subsystem<eng::ui::CanvasSystem>()->buildDrawList(screen);
         run(0.05f);
         const auto* camera = object("CameraFPS").getComponent<eng::Camera>();
