@@ -31,6 +31,7 @@ protected:
     void walkTo(float x, float y, float z) { walkTo("[" + num(x) + "," + num(y) + "," + num(z) + "]"); }
     void lookAt(const std::string& name) { next("\"lookAt\":\"" + name + "\""); after = true; }
     void tap(const std::string& name) { next("\"tap\":\"" + name + "\""); }
+    void click(const std::string& button) { next("\"click\":\"" + button + "\""); }
     void record(const std::string& label, const std::string& objects) {
         next("\"dump\":\"" + label + "\",\"objects\":[" + objects + "]");
     }
@@ -61,7 +62,13 @@ private:
 };
 
 TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_yard_to_the_van_and_records_level_three) {
-    // The loft: the wrench, then the four screws of the door, which falls out onto the landing.
+    // The loft: a turn in its locker, the wrench, then the four screws of the door, which falls
+    // out onto the landing.
+    walkTo("\"LockerLoft\"");
+    tap("LockerLoft");
+    record("hidden", "\"icoShowMe\"");
+    click("icoShowMe");
+    record("out", "\"icoShowMe\"");
     take("gm_wrench01");
     walkTo(5.3f, 4.5f, 9.3f);
     for (const char* screw : {"screwObject3_1", "screwObject3_2", "screwObject3_3", "screwObject3_4"}) {
@@ -114,6 +121,10 @@ TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_
     play(script);
 
     EXPECT_EQ(stuckWalks(), std::vector<std::string>{}) << "every walk got where it went";
+    EXPECT_EQ(state("hidden")["PlayerHide"], 1);
+    EXPECT_TRUE(active("hidden", "icoShowMe"));
+    EXPECT_EQ(state("out")["PlayerHide"], 0);
+    EXPECT_FALSE(active("out", "icoShowMe"));
     EXPECT_FALSE(active("doorDown", "screwObject3_1"));
     EXPECT_FALSE(entry("doorGone", "Dver")["found"].get<bool>()) << "the door fell and went";
     EXPECT_FALSE(entry("wallBroken", "WallBreak")["found"].get<bool>());
