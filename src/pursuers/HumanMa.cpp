@@ -40,7 +40,7 @@ void HumanMa::start() {
 }
 
 void HumanMa::update() {
-    if (VariblesGlobal::PauseGame) TeleporteT(Position());
+    if (HeldByPause()) return;
     if (State != 2) LookForPlayer(VariblesGlobal::MaSee, PositionGo, kNearSight);
     RecallSighting(VariblesGlobal::MaSee, PositionGo, kSeenHold);
     switch (State) {
