@@ -28,8 +28,8 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
     static const std::map<std::string, K> m = {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
-        {"teleport", K::Teleport}, {"set", K::Set},   {"prefs", K::Prefs}, {"dump", K::Dump},       {"walkTo", K::WalkTo},
-        {"lookAt", K::LookAt}};
+        {"teleport", K::Teleport}, {"set", K::Set},   {"prefs", K::Prefs}, {"dump", K::Dump},     {"walkTo", K::WalkTo},
+        {"lookAt", K::LookAt},   {"hold", K::Hold},   {"leftStick", K::LeftStick}, {"rightStick", K::RightStick}};
     return m;
 }
 
@@ -61,6 +61,7 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::Release:
     case K::Click:
     case K::Key:
+    case K::Hold:
     case K::Dump:
         if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" takes a name";
         e.name = v.get<std::string>();
@@ -68,6 +69,8 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::TapScreen:
     case K::Drag:
     case K::Joystick:
+    case K::LeftStick:
+    case K::RightStick:
         if (!readNumbers(v, &e.vector.x, 2)) return "\"" + action + "\" takes [x, y] within " + bound();
         break;
     case K::Teleport:
@@ -93,7 +96,8 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
         break;
     }
     if (j.contains("for")) {
-        if (e.kind != K::Joystick) return "\"for\" goes with \"joystick\"";
+        if (e.kind != K::Joystick && e.kind != K::Hold && e.kind != K::LeftStick && e.kind != K::RightStick)
+            return "\"for\" goes with \"joystick\", \"hold\", \"leftStick\" or \"rightStick\"";
         auto seconds = JsonRead::finiteFloat(j["for"]);
         if (!seconds || *seconds < 0.0f) return "\"for\" takes seconds";
         e.duration = *seconds;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/Canvas.h"
@@ -57,6 +58,7 @@ void CanvasSystem::route(bool startOfFrame) {
     const std::vector<PointerUpdate> updates = tracker_.update(*input, engine_.time().frameCount);
     const glm::vec2 look = startOfFrame ? input->lookDrag : input->lookDrag - lookTaken_;
     lookTaken_ = input->lookDrag;
+    router_.setLook(input->look);
     if (advertPanel_.route(engine_.service<IAdverts>(), updates, tracker_.lost(), screen_)) router_.block(layout_);
     else router_.route(layout_, updates, tracker_.lost(), look, startOfFrame);
 }
@@ -109,7 +111,8 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
 }
 
 void CanvasSystem::drawWidgets(TextEngine& text) {
-    DrawContext context{list_, text, sprites_};
+    const ViewSettings* view = engine_.service<ViewSettings>();
+    DrawContext context{list_, text, sprites_, view ? view->textScale : 1.0f};
     for (const WidgetNode& node : layout_.nodes()) {
         const Selectable* selectable = node.object->getComponent<Selectable>();
         for (Graphic* g : node.object->getComponents<Graphic>()) {
