@@ -1,8 +1,20 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/app/EngineModules.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -213,5 +225,87 @@ void BM_RenderChapterOneHouse(benchmark::State& state) {
                  [](eng::Engine& engine) { return engine.instantiate("Level/House") != nullptr; });
 }
 BENCHMARK(BM_RenderChapterOneHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// A chapter as the game plays it in a window of 1280 x 720 at full resolution, from the player's
+// start, with its baked light or, for comparison, with every light live as without a bake.
+// Reports the frames per second of the median frame of 360.
+void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
+    eng::Log::setQuiet(true);
+    eng::StaticRegistry::instance().resetAll();
+    eng::EngineConfig config;
+    config.headless = false;
+    config.resourceRoot = GAME_BUILD_DIR;
+    config.assetRoot = GAME_ASSET_DIR;
+    config.dataDir = std::filesystem::temp_directory_path() / "game-bench-data";
+    config.seed = 7;
+    eng::Engine engine(config);
+    std::string error;
+    bool installed = eng::EngineModules::installAll(engine, error);
+    auto* render = installed ? engine.subsystem<eng::RenderSystem>() : nullptr;
+    if (render) render->useBake(baked);
+    if (!render || !engine.loadSceneNow(scene) || render->bakedLight() != baked) {
+        eng::Log::setQuiet(false);
+        state.SkipWithError(("cannot draw " + scene + (baked ? " with its bake: " : ": ") + error).c_str());
+        return;
+    }
+    render->setAdaptiveScale(false);
+    engine.time().vSync = false;
+    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        engine.frame(1.0f / 60.0f);
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds);
+    }
+    std::nth_element(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2), frames.end());
+    state.counters["fps"] = 1.0 / frames[frames.size() / 2];
+    state.counters["draws"] = render->stats().batches;
+    state.counters["drawn"] = render->stats().drawn;
+    state.counters["hidden"] = render->hiddenByVisibility();
+    eng::Log::setQuiet(false);
+}
+
+// The game itself in a window, 600 frames of a chapter; its peak resident memory in megabytes.
+void BM_WindowedMemory(benchmark::State& state, const std::string& scene) {
+    for (auto _ : state) {
+        std::string sceneName = scene;
+        std::vector<std::string> args = {GAME_BINARY, "--scene", sceneName, "--frames", "600"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawn(&child, GAME_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the game");
+            return;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run to its end");
+            return;
+        }
+        state.counters["rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+
+const bool registered = [] {
+    for (const char* scene : {"game", "game2"})
+        for (bool baked : {true, false})
+            benchmark::RegisterBenchmark((std::string("BM_Render/") + (baked ? "Baked/" : "Dynamic/") + scene).c_str(),
+                                         BM_Render, std::string(scene), baked)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(360);
+    for (const char* scene : {"game", "game2"})
+        benchmark::RegisterBenchmark((std::string("BM_WindowedMemory/") + scene).c_str(), BM_WindowedMemory,
+                                     std::string(scene))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    return true;
+}();
 
 } // namespace

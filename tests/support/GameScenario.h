@@ -19,8 +19,8 @@
 
 namespace test {
 
-/// Plays the real chapter scene "game" headless through the game's command line with a
-/// scenario script, and reads back its dump records. The house's own coordinates (those of
+/// Plays a real chapter scene ("game" unless `scene` says another) headless through the game's
+/// command line with a scenario script, and reads back its dump records. The house's own coordinates (those of
 /// the scene's templates) are turned into world ones by `house`.
 class GameScenario : public ::testing::Test {
 public:
@@ -31,6 +31,7 @@ protected:
     using json = nlohmann::json;
     testing_support::TempFolder dir;
     std::vector<json> records;
+    std::string scene = "game";
 
     void SetUp() override {
         eng::Log::setQuiet(true);
@@ -48,7 +49,7 @@ protected:
         const auto scriptFile = dir.path() / "s.jsonl";
         const auto dumpFile = dir.path() / "d.jsonl";
         testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + script);
-        std::vector<std::string> args = {"--scene", "game", "--script", scriptFile.string(), "--dump", dumpFile.string(),
+        std::vector<std::string> args = {"--scene", scene, "--script", scriptFile.string(), "--dump", dumpFile.string(),
                                          "--data-dir", (dir.path() / "data").string()};
         if (std::find(extra.begin(), extra.end(), "--screenshot") == extra.end()) args.insert(args.begin(), "--headless");
         args.insert(args.end(), extra.begin(), extra.end());

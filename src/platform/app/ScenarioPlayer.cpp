@@ -9,10 +9,12 @@
 
 #include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/services/IPreferences.h"
 #include "platform/ui/Button.h"
 
 namespace eng {
@@ -260,6 +262,16 @@ void ScenarioPlayer::apply(const ScenarioEvent& e) {
             if (!StaticRegistry::instance().set(it.key(), it.value(), error))
                 Log::warning("scenario line " + std::to_string(e.line) + ": " + error);
         }
+        break;
+    case K::Prefs:
+        if (IPreferences* prefs = engine_.service<IPreferences>())
+            for (const auto& [key, value] : e.values.items()) {
+                if (value.is_string()) prefs->setString(key, value.get<std::string>());
+                else if (auto whole = JsonRead::wholeInt(value)) prefs->setInt(key, *whole);
+                else prefs->setFloat(key, *JsonRead::finiteFloat(value));
+            }
+        else
+            Log::warning("scenario line " + std::to_string(e.line) + ": no preferences to set");
         break;
     case K::Dump:
         writeDump(e.name, e.objects);

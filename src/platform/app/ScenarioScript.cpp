@@ -28,7 +28,7 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
     static const std::map<std::string, K> m = {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
-        {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump},       {"walkTo", K::WalkTo},
+        {"teleport", K::Teleport}, {"set", K::Set},   {"prefs", K::Prefs}, {"dump", K::Dump},     {"walkTo", K::WalkTo},
         {"lookAt", K::LookAt},   {"hold", K::Hold},   {"leftStick", K::LeftStick}, {"rightStick", K::RightStick}};
     return m;
 }
@@ -85,6 +85,13 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
         break;
     case K::Set:
         if (!v.is_object()) return "\"set\" takes an object of statics by name";
+        e.values = v;
+        break;
+    case K::Prefs:
+        if (!v.is_object()) return "\"prefs\" takes an object of preferences by key";
+        for (const auto& [key, value] : v.items())
+            if (!value.is_string() && !JsonRead::wholeInt(value) && !JsonRead::finiteFloat(value))
+                return "preference '" + key + "' takes a number or a text";
         e.values = v;
         break;
     }

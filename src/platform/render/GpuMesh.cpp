@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <epoxy/gl.h>
+#include <glm/common.hpp>
 
 namespace eng {
 
@@ -38,6 +39,47 @@ GpuMesh::GpuMesh(const MeshData& data, const std::vector<VertexTint>& tints) : G
     glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexTint, color)));
     glEnableVertexAttribArray(13);
     glVertexAttribPointer(13, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(VertexTint, emissive)));
+    glBindVertexArray(0);
+}
+
+GpuMesh::GpuMesh(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices)
+    : indexCount_(static_cast<int>(indices.size())) {
+    if (!vertices.empty()) {
+        min_ = max_ = vertices.front().position;
+        for (const BakedVertex& v : vertices) {
+            min_ = glm::min(min_, v.position);
+            max_ = glm::max(max_, v.position);
+        }
+    }
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(2, buffers_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BakedVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(BakedVertex));
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(BakedVertex, position));
+    attribute(1, 3, offsetof(BakedVertex, normal));
+    attribute(2, 2, offsetof(BakedVertex, uv));
+    attribute(12, 4, offsetof(BakedVertex, tint));
+    attribute(13, 3, offsetof(BakedVertex, glow));
+    attribute(14, 2, offsetof(BakedVertex, lightUv));
+    attribute(15, 3, offsetof(BakedVertex, light));
+    glBindVertexArray(0);
+}
+
+void GpuMesh::setIndices(const std::vector<std::uint32_t>& indices) {
+    indexCount_ = static_cast<int>(indices.size());
+    glBindVertexArray(vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
 }
 

@@ -43,6 +43,7 @@ ENG_REGISTER_COMPONENT(Light,
                                               return std::string();
                                           }),
                        field("color", &Light::color), field("intensity", &Light::intensity),
-                       field("range", &Light::range), field("spotAngle", &Light::spotAngle))
+                       field("range", &Light::range), field("spotAngle", &Light::spotAngle),
+                       field("dynamic", &Light::dynamic))
 
 } // namespace eng

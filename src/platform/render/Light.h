@@ -13,7 +13,8 @@ namespace eng {
 /// A light at its object's placement, shining along the object's forward (directional and spot).
 /// Switching it off puts it out. Scene fields: "lightType" ("point", "spot" or "directional"),
 /// "color" ([r,g,b]), "intensity", "range" (point and spot), "spotAngle" (full cone, degrees),
-/// "enabled".
+/// "dynamic" (true: drawn as a live light, never baked; for a light that a script changes or
+/// that moves), "enabled".
 class Light : public Component {
 public:
     LightType type = LightType::Point;
@@ -21,6 +22,7 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;
     float spotAngle = 30.0f;
+    bool dynamic = false;
 
     void onEnable() override;
     void onDisable() override;

@@ -7,10 +7,20 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/LightProbes.h"
+
 namespace eng {
 
 class GpuMesh;
 class Texture;
+
+/// Where a surface's light comes from besides the frame's lights.
+enum class Lighting {
+    Live,      ///< the scene's ambient and the frame's lights only (no bake)
+    Probe,     ///< the baked light probes at the object (`DrawItem::probe`), and a dynamic light or two
+    Lightmap,  ///< baked static geometry: its lightmap (`Material::lightmap`)
+    Baked,     ///< baked static geometry with its light per vertex
+};
 
 /// How a surface looks. Colours are as authored (sRGB); the renderer lights in linear space.
 struct Material {
@@ -19,10 +29,14 @@ struct Material {
     const Texture* texture = nullptr;
     bool unlit = false;              ///< shows its colour as it is (3D text, signs)
     bool blend = false;              ///< drawn after the solid surfaces, alpha blended
+    Lighting lighting = Lighting::Live;
+    const Texture* lightmap = nullptr;
 };
 
 /// How many lights shade one drawn object at most.
 constexpr int kMaxLightsPerDraw = 4;
+/// How many dynamic lights shade an object lit by the bake at most.
+constexpr int kMaxDynamicLightsPerDraw = 2;
 
 /// One mesh to draw with a material at a placement in the world.
 struct DrawItem {
@@ -33,6 +47,8 @@ struct DrawItem {
     /// count of -1 the renderer picks them by the item's bounds (see `LightPicker`).
     std::array<int, kMaxLightsPerDraw> lights{};
     int lightCount = -1;
+    /// The baked light around it (`Lighting::Probe`).
+    ProbeLight probe;
 };
 
 enum class LightType { Directional, Point, Spot };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -12,6 +13,7 @@
 #include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/core/StaticPieces.h"
+#include "platform/render/BakedLight.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -61,12 +63,59 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<Window> window)
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::sceneUnloading(Scene&) { statics_.clear(); }
+void RenderSystem::sceneUnloading(Scene&) {
+    statics_.clear();
+    baked_.clear();
+    probes_ = {};
+    bakedLight_ = false;
+    bakedLights_.clear();
+}
 
 void RenderSystem::sceneLoaded(Scene& scene) {
     environment_ = SceneLook::read(scene.settings(), scene.name());
-    statics_.clear();
-    if (engine_.config().mergeStatic) mergeStatics(scene);
+    sceneUnloading(scene);
+    if (!engine_.config().mergeStatic) return;
+    if (!useBake_ || !loadBake(scene)) mergeStatics(scene);
+}
+
+bool RenderSystem::loadBake(Scene& scene) {
+    std::filesystem::path folder = engine_.resources().root() / "baked" / scene.name();
+    std::error_code ec;
+    if (!std::filesystem::exists(folder / "light.bin", ec)) return false;
+    BakedLight light;
+    std::string error;
+    if (!light.read(folder / "light.bin", error) || !probes_.read(folder / "probes.bin", error)) {
+        Log::warning("scene '" + scene.name() + "': the baked light cannot be read (" + error + "); drawn with live light");
+        probes_ = {};
+        return false;
+    }
+    std::unordered_set<const MeshRenderer*> running(renderers_.begin(), renderers_.end());
+    std::vector<BakedStatics::Candidate> candidates;
+    for (GameObject* o : StaticPieces::collect(scene)) {
+        int index = 0;
+        for (MeshRenderer* r : o->getComponents<MeshRenderer>()) {
+            if (running.count(r) && StaticMeshBatch::mergeable(*r)) {
+                glm::mat4 world = r->transform().localToWorld();
+                candidates.push_back({r, bakedPieceKey(o->path(), index, r->mesh, r->texture, r->color, r->emissive,
+                                                       &world[0][0])});
+            }
+            ++index;
+        }
+    }
+    std::size_t baked = light.pieces.size();
+    std::vector<MeshRenderer*> taken = baked_.build(std::move(light), candidates, textures_);
+    std::unordered_set<const MeshRenderer*> drawn(taken.begin(), taken.end());
+    renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(),
+                                    [&](const MeshRenderer* r) { return drawn.count(r) > 0; }),
+                     renderers_.end());
+    for (const Light* l : lights_)
+        if (!l->dynamic) bakedLights_.push_back(l);
+    bakedLight_ = true;
+    Log::info("scene '" + scene.name() + "': " + std::to_string(taken.size()) + " static meshes drawn with baked light in " +
+              std::to_string(baked_.meshCount()) + " meshes (" + std::to_string(candidates.size() - taken.size()) +
+              " not in the bake, " + std::to_string(baked - taken.size()) + " baked ones gone); " +
+              std::to_string(renderers_.size()) + " lit by probes");
+    return true;
 }
 
 void RenderSystem::mergeStatics(Scene& scene) {
@@ -98,12 +147,15 @@ void RenderSystem::add(MeshRenderer& renderer) {
     if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end()) renderers_.push_back(&renderer);
 }
 void RenderSystem::remove(MeshRenderer& renderer) {
-    if (!statics_.remove(renderer)) eraseOne(renderers_, &renderer);
+    if (!baked_.remove(renderer) && !statics_.remove(renderer)) eraseOne(renderers_, &renderer);
 }
 void RenderSystem::add(Light& light) {
     if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
 }
-void RenderSystem::remove(Light& light) { eraseOne(lights_, &light); }
+void RenderSystem::remove(Light& light) {
+    eraseOne(lights_, &light);
+    bakedLights_.erase(std::remove(bakedLights_.begin(), bakedLights_.end(), &light), bakedLights_.end());
+}
 void RenderSystem::add(TextMesh& text) { texts_.try_emplace(&text); }
 void RenderSystem::remove(TextMesh& text) { texts_.erase(&text); }
 
@@ -140,12 +192,23 @@ void RenderSystem::collect(glm::ivec2 size) {
             item.material.color = r->color * part.color;
             item.material.emissive = r->emissive + part.emissive;
             item.material.texture = r->texture_ ? r->texture_ : part.texture.get();
+            if (bakedLight_) {
+                glm::vec3 centre = worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), world).centre;
+                if (!baked_.visible(frame_.camera.position, centre)) continue;
+                item.material.lighting = Lighting::Probe;
+                item.probe = probes_.sample(centre);
+            }
             frame_.items.push_back(item);
         }
     }
-    statics_.collect(lights_, frame_.items);
+    if (bakedLight_)
+        baked_.collect(frame_.camera.position, frame_.items);
+    else
+        statics_.collect(lights_, frame_.items);
     for (auto& [text, entry] : texts_) collectText(*text);
-    for (Light* l : lights_) frame_.lights.push_back(l->item());
+    for (Light* l : lights_)
+        if (!bakedLight_ || std::find(bakedLights_.begin(), bakedLights_.end(), l) == bakedLights_.end())
+            frame_.lights.push_back(l->item());
 }
 
 RenderSystem::TextEntry& RenderSystem::textEntry(TextMesh& text) {

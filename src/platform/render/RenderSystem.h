@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/core/Subsystem.h"
+#include "platform/render/BakedStatics.h"
 #include "platform/render/Image.h"
+#include "platform/render/LightProbes.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/RenderFrame.h"
@@ -37,6 +39,10 @@ class TextMesh;
 /// and screenshots are always drawn in full. Mesh renderers,
 /// lights and 3D texts register themselves while they run. The scene's settings give the
 /// ambient light, fog and background (see `SceneLook`).
+///
+/// A scene with a bake draws its static pieces with their baked light (`BakedStatics`) and the
+/// other meshes with the baked light probes (`LightProbes`) plus at most two dynamic lights: those
+/// marked dynamic and those that came after the load. Without one, every light is live.
 class RenderSystem : public Subsystem {
 public:
     /// Where the interface's draw list of the frame comes from (null: nothing to draw). Without
@@ -74,8 +80,14 @@ public:
     /// Counts of the last drawn frame.
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
     /// Renderers merged into static meshes, and those meshes.
-    std::size_t mergedRenderers() const { return statics_.pieceCount(); }
-    std::size_t mergedMeshes() const { return statics_.meshCount(); }
+    std::size_t mergedRenderers() const { return statics_.pieceCount() + baked_.pieceCount(); }
+    std::size_t mergedMeshes() const { return statics_.meshCount() + baked_.meshCount(); }
+    /// Off: scenes loaded from now on are drawn with live light, as without a bake (to compare).
+    void useBake(bool on) { useBake_ = on; }
+    /// Whether the scene is drawn with its baked light.
+    bool bakedLight() const { return bakedLight_; }
+    /// The baked static meshes left out of the last frame as out of sight.
+    int hiddenByVisibility() const { return baked_.hiddenLastFrame(); }
     /// The fraction of the window's resolution the world is drawn at now.
     float renderScale() const { return adaptiveScale_ ? scale_.value() : 1.0f; }
     /// Off: the world is always drawn at the window's resolution, however slow (benchmarks).
@@ -121,6 +133,11 @@ private:
     TextRasterizer rasterizer_;
     std::vector<MeshRenderer*> renderers_;
     StaticMeshBatch statics_;
+    BakedStatics baked_;
+    LightProbes probes_;
+    bool bakedLight_ = false;
+    bool useBake_ = true;
+    std::vector<const Light*> bakedLights_;  // drawn from the bake, not live
     std::vector<Light*> lights_;
     std::unordered_map<TextMesh*, TextEntry> texts_;
     RenderFrame frame_;
@@ -140,6 +157,8 @@ private:
     void drawDebugLines();
     void collect(glm::ivec2 size);
     void mergeStatics(Scene& scene);
+    /// Draws the scene from its bake when it has one; false (with the reason logged) if not.
+    bool loadBake(Scene& scene);
     void collectText(TextMesh& text);
     TextEntry& textEntry(TextMesh& text);
 };

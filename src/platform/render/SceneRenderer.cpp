@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/GpuMesh.h"
 #include "platform/render/Texture.h"
 
@@ -22,25 +23,51 @@ constexpr const char* vertexSource = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;         // 3 to 6, one a drawn object
-layout(location = 7) in mat3 aNormalMatrix;  // 7 to 9
+layout(location = 3) in mat4 aModel;     // 3 to 6, one a drawn object
+layout(location = 7) in vec4 aProbeR;    // the baked light around it, as w + dot(xyz, normal)
+layout(location = 8) in vec4 aProbeG;
+layout(location = 9) in vec4 aProbeB;
 layout(location = 10) in vec4 aColor;
 layout(location = 11) in vec3 aEmissive;
-layout(location = 12) in vec4 aTint;         // per vertex in merged meshes, else white
-layout(location = 13) in vec3 aGlow;         // per vertex in merged meshes, else black
+layout(location = 12) in vec4 aTint;     // per vertex in merged meshes, else white
+layout(location = 13) in vec3 aGlow;     // per vertex in merged meshes, else black
+layout(location = 14) in vec2 aLightUv;  // baked static geometry
+layout(location = 15) in vec3 aLight;
 uniform mat4 uViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
 flat out vec3 vEmissive;
+#ifdef LIGHTMAP
+out vec2 vLightUv;
+#endif
+#if defined(BAKED) || defined(PROBE)
+out vec3 vLight;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
+    // The normal matrix is the model's cofactor matrix (its inverse transpose up to scale),
+    // turned round where the model mirrors.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
     vUv = aUv;
     vColor = aColor * aTint;
     vEmissive = aEmissive + aGlow;
+#ifdef LIGHTMAP
+    vLightUv = aLightUv;
+#endif
+#ifdef BAKED
+    vLight = aLight;
+#endif
+#ifdef PROBE
+    // Linear in the normal, so evaluating it at the corners loses nothing on flat faces.
+    vec3 n = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-12));
+    vec4 n1 = vec4(n, 1.0);
+    vLight = max(vec3(dot(aProbeR, n1), dot(aProbeG, n1), dot(aProbeB, n1)), vec3(0.0));
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -51,6 +78,13 @@ in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmissive;
+#ifdef LIGHTMAP
+in vec2 vLightUv;
+uniform sampler2D uLightmap;
+#endif
+#if defined(BAKED) || defined(PROBE)
+in vec3 vLight;
+#endif
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
@@ -67,23 +101,33 @@ uniform vec4 uLightCone[LIGHTS];       // x, y: the spot's edge as scale and off
 
 // The software rasteriser of our test machines pays dearly for pow, length, normalize, branches
 // and loops of unknown length: squares, inversesqrt, a gamma of 2, one formula for all lights
-// and a shader for each number of lights keep it cheap.
+// and a shader for each kind of surface and number of lights keep it cheap.
 void main() {
     vec4 albedo = vColor;
 #ifdef TEXTURED
     albedo *= texture(uTexture, vUv);
+#ifndef LIGHTMAP
     if (albedo.a < 0.004) discard;
+#endif
 #endif
     vec3 eye = uCameraPos - vWorldPos;
     float eyeDistance = sqrt(dot(eye, eye));
 #ifdef UNLIT
     vec3 color = albedo.rgb;
 #else
-    vec3 n = vNormal * inversesqrt(dot(vNormal, vNormal));
-    vec3 toEye = eye / max(eyeDistance, 1e-4);
     vec3 diffuseSum = uAmbient;
+#ifdef LIGHTMAP
+    // Stored as the square root of a quarter of the light.
+    vec3 baked = texture(uLightmap, vLightUv).rgb;
+    diffuseSum += baked * baked * 4.0;
+#endif
+#if defined(BAKED) || defined(PROBE)
+    diffuseSum += vLight;
+#endif
     vec3 specularSum = vec3(0.0);
 #if LIGHTS > 0
+    vec3 n = vNormal * inversesqrt(dot(vNormal, vNormal));
+    vec3 toEye = eye / max(eyeDistance, 1e-4);
     for (int i = 0; i < LIGHTS; ++i) {
         // A directional light is a point at infinity (w = 0) with no range (1 / range^2 = 0)
         // and a cone that lets everything through.
@@ -141,26 +185,45 @@ BoundingSphere worldBounds(const DrawItem& item) {
 } // namespace
 
 bool SceneRenderer::init(bool gles, std::string& error) {
-    for (int textured = 0; textured < 2; ++textured)
-        for (int lights = -1; lights <= LightPicker::maxLights; ++lights) {
-            bool unlit = lights < 0;
-            std::string defines = "#define LIGHTS " + std::to_string(std::max(lights, 0)) + "\n";
-            if (textured) defines += "#define TEXTURED\n";
-            if (unlit) defines += "#define UNLIT\n";
-            Variant& v = variants_[variantIndex(textured != 0, unlit, std::max(lights, 0))];
-            if (!v.program.build(vertexSource, defines + fragmentSource, gles, error)) return false;
-            const GlProgram& p = v.program;
-            v.u = {p.uniform("uViewProj"),     p.uniform("uTexture"),        p.uniform("uAmbient"),
-                   p.uniform("uCameraPos"),    p.uniform("uFogColor"),       p.uniform("uFogRange"),
-                   p.uniform("uLightPosition"), p.uniform("uLightDirection"), p.uniform("uLightColor"),
-                   p.uniform("uLightCone"),     p.uniform("uBrightness")};
-        }
+    gles_ = gles;
+    // One shader now, so that a context that cannot build ours says so at once; the others
+    // are built at their first use.
+    Material plain;
+    Variant& v = variants_[variantIndex(plain, 1)];
+    if (!v.program.build(vertexSource, "#define LIGHTS 1\n" + std::string(fragmentSource), gles, error)) return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
 
 SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights) {
+    Variant& v = variants_[variantIndex(m, lights)];
+    if (v.failed) return nullptr;
+    if (!v.built) {
+        std::string defines = "#define LIGHTS " + std::to_string(m.unlit ? 0 : lights) + "\n";
+        if (m.texture) defines += "#define TEXTURED\n";
+        if (m.unlit) defines += "#define UNLIT\n";
+        if (m.lighting == Lighting::Lightmap) defines += "#define LIGHTMAP\n";
+        if (m.lighting == Lighting::Baked) defines += "#define BAKED\n";
+        if (m.lighting == Lighting::Probe) defines += "#define PROBE\n";
+        std::string error;
+        if (!v.program.id() && !v.program.build(defines + vertexSource, defines + fragmentSource, gles_, error)) {
+            Log::error("a shader of the scene does not build: " + error);
+            v.failed = true;
+            return nullptr;
+        }
+        const GlProgram& p = v.program;
+        v.u = {p.uniform("uViewProj"),      p.uniform("uTexture"),        p.uniform("uLightmap"),
+               p.uniform("uAmbient"),       p.uniform("uCameraPos"),      p.uniform("uFogColor"),
+               p.uniform("uFogRange"),      p.uniform("uBrightness"),          p.uniform("uLightPosition"),
+               p.uniform("uLightDirection"), p.uniform("uLightColor"),    p.uniform("uLightCone")};
+        v.built = true;
+        v.frame = frameNumber_ - 1;
+    }
+    return &v;
 }
 
 void SceneRenderer::packLights(const std::vector<LightItem>& lights) {
@@ -190,20 +253,18 @@ void SceneRenderer::packLights(const std::vector<LightItem>& lights) {
     }
 }
 
-void SceneRenderer::setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj) {
-    const Environment& env = frame.environment;
+void SceneRenderer::setFrameUniforms(const Variant& v) {
+    const Environment& env = frame_->environment;
     float fogSpan = std::max(env.fog.end - env.fog.start, 1e-4f);
     glm::vec3 fog(env.fog.start, 1.0f / fogSpan, env.fog.enabled ? 1.0f : 0.0f);
-    for (const Variant& v : variants_) {
-        v.program.use();
-        GlProgram::set(v.u.viewProj, viewProj);
-        GlProgram::set(v.u.cameraPos, frame.camera.position);
-        GlProgram::set(v.u.ambient, toLinear(env.ambient));
-        GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
-        GlProgram::set(v.u.fogRange, fog);
-        GlProgram::set(v.u.texture, 0);
-        GlProgram::set(v.u.brightness, frame.brightness);
-    }
+    GlProgram::set(v.u.viewProj, viewProj_);
+    GlProgram::set(v.u.cameraPos, frame_->camera.position);
+    GlProgram::set(v.u.ambient, toLinear(env.ambient));
+    GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
+    GlProgram::set(v.u.fogRange, fog);
+    GlProgram::set(v.u.brightness, frame_->brightness);
+    GlProgram::set(v.u.texture, 0);
+    GlProgram::set(v.u.lightmap, 1);
 }
 
 void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<LightItem>& lights, bool join) {
@@ -212,8 +273,12 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
         const Material& m = item.material;
         LightPicker::Choice chosen = item.lights;
         int count = m.unlit ? 0 : item.lightCount >= 0 ? item.lightCount : LightPicker::pick(lights, q.bounds, chosen);
-        Instance instance{item.world, glm::inverseTranspose(glm::mat3(item.world)),
-                          glm::vec4(toLinear(glm::vec3(m.color)), m.color.a), toLinear(m.emissive)};
+        // What the bake lights gets a dynamic light or two on top; the picker ranks the strongest first.
+        if (m.lighting != Lighting::Live) count = std::min(count, kMaxDynamicLightsPerDraw);
+        Instance instance{item.world,
+                          {item.probe.r, item.probe.g, item.probe.b},
+                          glm::vec4(toLinear(glm::vec3(m.color)), m.color.a),
+                          toLinear(m.emissive)};
         Batch* target = nullptr;
         // A batch is drawn where its nearest object falls in the order; a few dozen batches a
         // frame make the backwards search cheap.
@@ -221,7 +286,7 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
             for (auto it = batches_.rbegin(); it != batches_.rend() && !target; ++it) {
                 const Material& b = it->first->material;
                 if (it->first->mesh == item.mesh && b.texture == m.texture && b.unlit == m.unlit &&
-                    it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
+                    b.lighting == m.lighting && b.lightmap == m.lightmap && it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
                     target = &*it;
             }
         if (!target) target = &batches_.emplace_back(Batch{&item, chosen, count, {}});
@@ -242,12 +307,22 @@ void SceneRenderer::drawBatches() {
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (const Batch& b : batches_) {
         const Material& m = b.first->material;
-        const Variant& v = variants_[variantIndex(m.texture != nullptr, m.unlit, b.lightCount)];
+        Variant* found = variant(m, b.lightCount);
+        if (!found) {
+            first += b.instances.size();
+            continue;
+        }
+        Variant& v = *found;
         if (current != &v) {
             v.program.use();
+            if (v.frame != frameNumber_) {
+                setFrameUniforms(v);
+                v.frame = frameNumber_;
+            }
             current = &v;
         }
         if (m.texture) m.texture->bind(0);
+        if (m.lightmap) m.lightmap->bind(1);
         if (!m.unlit) {
             std::array<glm::vec4, LightPicker::maxLights> position, direction, color, cone;
             for (int i = 0; i < b.lightCount; ++i) {
@@ -270,8 +345,8 @@ void SceneRenderer::drawBatches() {
             glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
                                   at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
         for (int column = 0; column < 3; ++column)
-            glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, normalMatrix) + column * sizeof(glm::vec3)));
+            glVertexAttribPointer(7 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, probe) + column * sizeof(glm::vec4)));
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
         glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emissive)));
         for (int location = 3; location <= 11; ++location) {
@@ -310,7 +385,9 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     std::sort(solid_.begin(), solid_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });
     packLights(frame.lights);
-    setFrameUniforms(frame, viewProj);
+    frame_ = &frame;
+    viewProj_ = viewProj;
+    ++frameNumber_;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -322,6 +399,8 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     // Meshes without colours of their own read these constants.
     glVertexAttrib4f(12, 1.0f, 1.0f, 1.0f, 1.0f);
     glVertexAttrib3f(13, 0.0f, 0.0f, 0.0f);
+    glVertexAttrib2f(14, 0.0f, 0.0f);
+    glVertexAttrib3f(15, 0.0f, 0.0f, 0.0f);
     batches_.clear();
     batch(solid_, frame.lights, true);
     drawBatches();

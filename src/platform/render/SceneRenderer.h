@@ -16,10 +16,12 @@
 namespace eng {
 
 /// Draws the 3D picture of a frame: per-pixel Blinn-Phong with directional, point and spot
-/// lights, an ambient term, emissive colour, distance fog and gamma-correct output. Objects out
-/// of view are skipped; solid ones are drawn front to back, blended ones back to front after them.
-/// Solid objects that share a mesh, a picture and their lights go in one instanced draw, which
-/// keeps a house of a thousand boards to a few dozen draws.
+/// lights, an ambient term, emissive colour, distance fog and gamma-correct output. Baked static
+/// geometry reads its light from its lightmap or its vertices, moving things from their probe
+/// (see `Lighting`), each with at most two dynamic lights. Objects out of view are skipped; solid
+/// ones are drawn front to back, blended ones back to front after them. Solid objects that share
+/// a mesh, a picture and their lights go in one instanced draw, which keeps a house of a thousand
+/// boards to a few dozen draws. A shader is built the first time a kind of surface needs it.
 class SceneRenderer {
 public:
     struct Stats {
@@ -43,7 +45,7 @@ private:
     /// Per-object values the vertex shader reads from the instance buffer.
     struct Instance {
         glm::mat4 model;
-        glm::mat3 normalMatrix;
+        glm::vec4 probe[3];  // ProbeLight: red, green, blue
         glm::vec4 color;     // linear
         glm::vec3 emissive;  // linear
     };
@@ -60,20 +62,28 @@ private:
         std::vector<Instance> instances;
     };
     struct Uniforms {
-        int viewProj, texture, ambient, cameraPos, fogColor, fogRange;
-        int lightPosition, lightDirection, lightColor, lightCone, brightness;
+        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, brightness;
+        int lightPosition, lightDirection, lightColor, lightCone;
     };
     /// A shader built for one kind of surface and number of lights, so that no pixel pays for
     /// what its surface lacks.
     struct Variant {
         GlProgram program;
         Uniforms u{};
+        bool built = false;
+        bool failed = false;
+        unsigned frame = 0;  // the frame whose uniforms it holds
     };
     /// A light as the shader reads it.
     struct PackedLight {
         glm::vec4 position, direction, color, cone;
     };
-    std::array<Variant, 2 * (LightPicker::maxLights + 2)> variants_;
+    static constexpr int kLightingKinds = 4;
+    std::array<Variant, 2 * kLightingKinds * (LightPicker::maxLights + 2)> variants_;
+    bool gles_ = false;
+    unsigned frameNumber_ = 0;
+    const RenderFrame* frame_ = nullptr;
+    glm::mat4 viewProj_{1.0f};
     unsigned instanceBuffer_ = 0;
     Stats stats_;
     std::vector<Queued> solid_;
@@ -83,12 +93,17 @@ private:
     std::vector<PackedLight> packed_;
 
     void packLights(const std::vector<LightItem>& lights);
-    void setFrameUniforms(const RenderFrame& frame, const glm::mat4& viewProj);
+    /// The variant for a material and number of lights, built and given the frame's uniforms
+    /// at its first use in the frame; null if it does not build.
+    Variant* variant(const Material& material, int lights);
+    void setFrameUniforms(const Variant& v);
     /// Puts a queue into batches, in its order; solid objects join an earlier batch they match.
     void batch(const std::vector<Queued>& queue, const std::vector<LightItem>& lights, bool join);
     void drawBatches();
-    static std::size_t variantIndex(bool textured, bool unlit, int lights) {
-        return (textured ? LightPicker::maxLights + 2 : 0) + (unlit ? 0 : 1 + lights);
+    static std::size_t variantIndex(const Material& m, int lights) {
+        std::size_t kind = m.texture ? 1 : 0;
+        kind = kind * kLightingKinds + static_cast<std::size_t>(m.lighting);
+        return kind * (LightPicker::maxLights + 2) + (m.unlit ? 0 : 1 + static_cast<std::size_t>(lights));
     }
 };
 

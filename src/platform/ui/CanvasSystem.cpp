@@ -48,6 +48,8 @@ void CanvasSystem::lateUpdate(float) {
     // The scripts may have moved or hidden widgets since the frame began.
     relayout();
     route(false);
+    // Real time: a paused game's captions still go.
+    captions_.step(engine_.time().unscaledDeltaTime);
 }
 
 void CanvasSystem::route(bool startOfFrame) {
@@ -66,7 +68,10 @@ bool CanvasSystem::advertShowing() const {
     return adverts && adverts->isShowing();
 }
 
-void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
+void CanvasSystem::sceneUnloading(Scene&) {
+    router_.cancelAll();
+    captions_.clear();
+}
 
 VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<VirtualInput>(); }
 
@@ -100,6 +105,7 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
         guiScreen_ = screen_;
     }
     list_.quads.insert(list_.quads.end(), guiList_.quads.begin(), guiList_.quads.end());
+    captions_.draw(list_, text, screen_);
     if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
     return list_;
 }

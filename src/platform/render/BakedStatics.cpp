@@ -1,0 +1,112 @@
+#include "platform/render/BakedStatics.h"
+
+#include <map>
+
+#include "platform/render/TextureCache.h"
+
+namespace eng {
+
+std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vector<Candidate>& candidates,
+                                               TextureCache& textures) {
+    clear();
+    // Pieces of the same key (two alike in one place) are matched in their order.
+    std::map<std::uint64_t, std::vector<std::size_t>> bakedByKey;
+    for (std::size_t i = baked.pieces.size(); i-- > 0;) bakedByKey[baked.pieces[i]].push_back(i);
+    std::vector<MeshRenderer*> pieceRenderer(baked.pieces.size(), nullptr);
+    for (const Candidate& c : candidates) {
+        auto it = bakedByKey.find(c.key);
+        if (it == bakedByKey.end() || it->second.empty()) continue;
+        pieceRenderer[it->second.back()] = c.renderer;
+        it->second.pop_back();
+    }
+
+    std::vector<MeshRenderer*> taken;
+    for (BakedMesh& m : baked.meshes) {
+        Mesh& mesh = meshes_.emplace_back();
+        mesh.texture = m.texture.empty() ? nullptr : textures.get(m.texture);
+        mesh.vertexLit = m.vertexLit;
+        mesh.vertices = std::move(m.vertices);
+        mesh.indices = std::move(m.indices);
+        mesh.pieces = std::move(m.pieces);
+        mesh.shown.assign(mesh.pieces.size(), 0);
+        for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
+            MeshRenderer* renderer = pieceRenderer[mesh.pieces[r].piece];
+            if (!renderer) continue;  // gone from the scene since the bake
+            mesh.shown[r] = 1;
+            meshOf_[renderer] = {meshes_.size() - 1, r};
+            taken.push_back(renderer);
+        }
+    }
+    lightmapWidth_ = baked.lightmapWidth;
+    lightmapHeight_ = baked.lightmapHeight;
+    lightmapTexels_ = std::move(baked.lightmap);
+    visibility_ = std::move(baked.visibility);
+    // Uploaded when first drawn, with the drawing context current.
+    return taken;
+}
+
+void BakedStatics::clear() {
+    meshes_.clear();
+    meshOf_.clear();
+    lightmap_.reset();
+    lightmapTexels_.clear();
+    visibility_ = BakedVisibility{};
+}
+
+bool BakedStatics::remove(MeshRenderer& renderer) {
+    auto it = meshOf_.find(&renderer);
+    if (it == meshOf_.end()) return false;
+    Mesh& mesh = meshes_[it->second.first];
+    mesh.shown[it->second.second] = 0;
+    mesh.stale = true;
+    meshOf_.erase(it);
+    return true;
+}
+
+void BakedStatics::upload(Mesh& mesh) {
+    mesh.stale = false;
+    scratch_.clear();
+    for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
+        if (!mesh.shown[r]) continue;
+        const BakedMesh::PieceRange& range = mesh.pieces[r];
+        scratch_.insert(scratch_.end(), mesh.indices.begin() + range.first, mesh.indices.begin() + range.first + range.count);
+    }
+    if (!mesh.gpu) {
+        mesh.gpu = std::make_unique<GpuMesh>(mesh.vertices, scratch_);
+        mesh.vertices = {};
+    } else {
+        mesh.gpu->setIndices(scratch_);
+    }
+}
+
+bool BakedStatics::visible(const glm::vec3& eye, const glm::vec3& point) const {
+    return visibility_.seesCell(visibility_.cellAt(eye), visibility_.cellAt(point));
+}
+
+void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items) {
+    hidden_ = 0;
+    if (meshes_.empty()) return;
+    if (!lightmap_ && lightmapWidth_ > 0 && lightmapHeight_ > 0) {
+        lightmap_ = std::make_unique<Texture>();
+        lightmap_->upload(Texture::Format::Rgba, lightmapWidth_, lightmapHeight_, lightmapTexels_.data());
+        lightmapTexels_ = {};
+    }
+    int from = visibility_.cellAt(eye);
+    for (std::size_t m = 0; m < meshes_.size(); ++m) {
+        Mesh& mesh = meshes_[m];
+        if (!visibility_.seesMesh(from, static_cast<int>(m))) {
+            ++hidden_;
+            continue;
+        }
+        if (mesh.stale) upload(mesh);
+        if (!mesh.gpu || mesh.gpu->indexCount() == 0) continue;
+        DrawItem item;
+        item.mesh = mesh.gpu.get();
+        item.material.texture = mesh.texture;
+        item.material.lighting = mesh.vertexLit ? Lighting::Baked : Lighting::Lightmap;
+        item.material.lightmap = mesh.vertexLit ? nullptr : lightmap_.get();
+        items.push_back(item);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/render/BakedLight.h"
+#include "platform/render/GpuMesh.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/Texture.h"
+
+namespace eng {
+
+class MeshRenderer;
+class TextureCache;
+
+/// The static pieces of a scene drawn from its bake: the baked meshes with their lightmap,
+/// each piece of the scene matched to its baked triangles by its key (`bakedPieceKey`). A piece
+/// the scene holds and the bake lacks stays with the scene's other renderers; a baked piece the
+/// scene lacks, or one switched off later, leaves its mesh. Meshes the camera's cell cannot see
+/// are not drawn (see `BakedVisibility`).
+class BakedStatics {
+public:
+    /// A running static renderer and its key.
+    struct Candidate {
+        MeshRenderer* renderer = nullptr;
+        std::uint64_t key = 0;
+    };
+
+    /// Takes the bake over; returns the renderers it draws from now on.
+    std::vector<MeshRenderer*> build(BakedLight baked, const std::vector<Candidate>& candidates,
+                                     TextureCache& textures);
+    void clear();
+    bool empty() const { return meshes_.empty(); }
+    /// Takes a renderer's triangles out of its mesh; false if it was not drawn from the bake.
+    bool remove(MeshRenderer& renderer);
+    /// Appends the meshes the camera at `eye` may see.
+    void collect(const glm::vec3& eye, std::vector<DrawItem>& items);
+    /// Whether something at `point` may be seen from the camera at `eye`.
+    bool visible(const glm::vec3& eye, const glm::vec3& point) const;
+
+    std::size_t pieceCount() const { return meshOf_.size(); }
+    std::size_t meshCount() const { return meshes_.size(); }
+    /// Meshes left out of the last `collect` because their cell is out of sight.
+    int hiddenLastFrame() const { return hidden_; }
+
+private:
+    struct Mesh {
+        const Texture* texture = nullptr;
+        bool vertexLit = false;
+        std::vector<BakedVertex> vertices;  // until uploaded
+        std::vector<std::uint32_t> indices;
+        std::vector<BakedMesh::PieceRange> pieces;
+        std::vector<std::uint8_t> shown;    // one per range
+        std::unique_ptr<GpuMesh> gpu;
+        bool stale = true;
+    };
+    std::vector<Mesh> meshes_;
+    std::unordered_map<const MeshRenderer*, std::pair<std::size_t, std::size_t>> meshOf_;  // mesh, range
+    std::unique_ptr<Texture> lightmap_;
+    int lightmapWidth_ = 0, lightmapHeight_ = 0;
+    std::vector<std::uint8_t> lightmapTexels_;  // until uploaded
+    BakedVisibility visibility_;
+    int hidden_ = 0;
+    std::vector<std::uint32_t> scratch_;
+
+    void upload(Mesh& mesh);
+};
+
+} // namespace eng

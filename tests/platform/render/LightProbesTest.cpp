@@ -1,0 +1,54 @@
+#include "platform/render/LightProbes.h"
+
+#include <gtest/gtest.h>
+
+namespace eng {
+namespace {
+
+/// A row of probes along x, one metre apart, each lit from above with its index as brightness.
+LightProbes row(int count) {
+    LightProbes grid;
+    grid.size = {count, 1, 1};
+    for (int i = 0; i < count; ++i) {
+        ProbeLight p;
+        p.r = p.g = p.b = glm::vec4(0.0f, 0.5f * static_cast<float>(i), 0.0f, static_cast<float>(i));
+        grid.probes.push_back(p);
+        grid.valid.push_back(1);
+    }
+    return grid;
+}
+
+float up(const LightProbes& grid, glm::vec3 at) { return grid.sample(at).at({0, 1, 0}).r; }
+
+TEST(LightProbes, aPointBetweenProbesBlendsThemByDistance) {
+    LightProbes grid = row(4);
+    EXPECT_FLOAT_EQ(up(grid, {1.0f, 0, 0}), 1.5f);
+    EXPECT_FLOAT_EQ(up(grid, {1.25f, 0, 0}), 1.875f);
+    EXPECT_FLOAT_EQ(up(grid, {2.5f, 0, 0}), 3.75f);
+}
+
+TEST(LightProbes, aPointOutsideTheGridTakesTheProbesAtItsEdge) {
+    LightProbes grid = row(3);
+    EXPECT_FLOAT_EQ(up(grid, {-5.0f, 3.0f, -2.0f}), 0.0f);
+    EXPECT_FLOAT_EQ(up(grid, {9.0f, -1.0f, 4.0f}), 3.0f);
+}
+
+TEST(LightProbes, probesInsideSolidGeometryAreLeftOutOfTheBlend) {
+    LightProbes grid = row(4);
+    grid.valid[2] = 0;
+    // Between probe 1 (open) and 2 (in a wall): probe 1 alone.
+    EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 1.5f);
+    // With both corners closed, the nearer one (filled by the bake) stands in.
+    grid.valid[1] = 0;
+    EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 3.0f);
+}
+
+TEST(LightProbes, lightFromOneSideDoesNotGoNegativeOnTheOther) {
+    ProbeLight p;
+    p.r = glm::vec4(1.0f, 0.0f, 0.0f, 0.25f);
+    EXPECT_FLOAT_EQ(p.at({1, 0, 0}).r, 1.25f);
+    EXPECT_FLOAT_EQ(p.at({-1, 0, 0}).r, 0.0f);
+}
+
+} // namespace
+} // namespace eng
