@@ -42,13 +42,17 @@ protected:
         eng::Log::setQuiet(false);
     }
 
+    /// On: chapter one's opening walk plays; off, the script starts where the walk ends.
+    bool playOpening = false;
+
     /// Runs the script (JSON Lines); ghost mode unless the script sets another, so that no
     /// pursuer interferes. Extra arguments go to the command line ("--dt", "0.01"); with
     /// "--screenshot" the run opens a window.
     void play(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "s.jsonl";
         const auto dumpFile = dir.path() / "d.jsonl";
-        testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + script);
+        const std::string opening = playOpening || scene != "game" ? "" : "{\"at\":0,\"remove\":\"PromoStart\"}\n";
+        testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + opening + script);
         std::vector<std::string> args = {"--scene", scene, "--script", scriptFile.string(), "--dump", dumpFile.string(),
                                          "--data-dir", (dir.path() / "data").string()};
         if (std::find(extra.begin(), extra.end(), "--screenshot") == extra.end()) args.insert(args.begin(), "--headless");

@@ -276,6 +276,13 @@ void ScenarioPlayer::apply(const ScenarioEvent& e) {
     case K::Dump:
         writeDump(e.name, e.objects);
         break;
+    case K::Remove:
+        // Switched off at once, so that a line at 0 keeps the object's scripts from starting.
+        if (GameObject* o = target(e)) {
+            o->setActive(false);
+            engine_.destroy(*o);
+        }
+        break;
     case K::WalkTo:
         startWalk(e);
         break;

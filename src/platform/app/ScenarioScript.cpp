@@ -29,7 +29,8 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
         {"teleport", K::Teleport}, {"set", K::Set},   {"prefs", K::Prefs}, {"dump", K::Dump},     {"walkTo", K::WalkTo},
-        {"lookAt", K::LookAt},   {"hold", K::Hold},   {"leftStick", K::LeftStick}, {"rightStick", K::RightStick}};
+        {"lookAt", K::LookAt},   {"hold", K::Hold},   {"leftStick", K::LeftStick}, {"rightStick", K::RightStick},
+        {"remove", K::Remove}};
     return m;
 }
 
@@ -63,6 +64,7 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::Key:
     case K::Hold:
     case K::Dump:
+    case K::Remove:
         if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" takes a name";
         e.name = v.get<std::string>();
         break;
