@@ -13,10 +13,9 @@ namespace {
 /// then walks, turns and taps only.
 class ChapterTwo : public test::GameScenario {
 protected:
-    /// The command line's last "--scene" wins, so the chapter scene replaces the default one.
-    void playChapter(const std::string& script, std::vector<std::string> extra = {}) {
-        extra.insert(extra.begin(), {"--scene", "game2"});
-        play(script, extra);
+    void playChapter(const std::string& script) {
+        scene = "game2";
+        play(script);
     }
 
     /// A line that waits for the walk in progress (if any) and comes `at` seconds after it.

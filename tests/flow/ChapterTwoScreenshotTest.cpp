@@ -27,11 +27,11 @@ protected:
         }
     };
 
-    /// Plays `scene` for `seconds` at 20 frames a second and loads the picture of its last frame.
-    Picture shoot(const std::string& scene, const std::string& script, float seconds) {
-        const auto file = dir.path() / (scene + ".png");
-        play(script, {"--scene", scene, "--screenshot", file.string(), "--dt", "0.05", "--frames",
-                      std::to_string(static_cast<int>(seconds * 20.0f))});
+    /// Plays the scene `name` for `seconds` at 20 frames a second and loads the picture of its last frame.
+    Picture shoot(const std::string& name, const std::string& script, float seconds) {
+        scene = name;
+        const auto file = dir.path() / (name + ".png");
+        play(script, {"--screenshot", file.string(), "--dt", "0.05", "--frames", std::to_string(static_cast<int>(seconds * 20.0f))});
         Picture p;
         int channels = 0;
         unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &channels, 3);
