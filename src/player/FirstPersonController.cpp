@@ -104,7 +104,10 @@ void FirstPersonController::fixedUpdate() {
     float speed = GetInput();
 
     glm::vec3 desiredMove = transform().forward() * m_Input.y + transform().right() * m_Input.x;
-    desiredMove = NormalizedOrZero(ProjectOnPlane(desiredMove, GroundNormal()));
+    // Standing still moves nowhere on any ground: the ground is only looked at for a move.
+    desiredMove = glm::dot(desiredMove, desiredMove) > 0.0f
+                      ? NormalizedOrZero(ProjectOnPlane(desiredMove, GroundNormal()))
+                      : glm::vec3(0.0f);
     m_MoveDir.x = desiredMove.x * speed;
     m_MoveDir.z = desiredMove.z * speed;
 

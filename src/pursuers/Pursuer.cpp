@@ -21,8 +21,8 @@ namespace {
 constexpr float kEyeHeight = 1.7f;
 constexpr float kAimHeight = 0.8f;
 constexpr float kSightRange = 50.0f;
-// The eye ray has no length of its own; this only keeps the physics query finite.
-constexpr float kRayLength = 10000.0f;
+// How far past the aim point the sight ray reaches: more than the head's size.
+constexpr float kBeyondHead = 1.0f;
 constexpr float kCatchDistance = 2.0f;
 constexpr float kStill = 0.01f;
 constexpr float kStuckTime = 6.0f;
@@ -85,18 +85,21 @@ bool Pursuer::SightTest(float nearDistance) const {
     auto* physics = engine().subsystem<eng::PhysicsSystem>();
     if (!physics) return false;
 
+    // The cheap tests first: the ray is cast only when it decides.
     const glm::vec3 self = Position();
     const glm::vec3 player = PlayerPosition();
+    const float distance = glm::distance(self, player);
+    if (distance > kSightRange) return false;
+    if (!(AngleBetween(transform().forward(), player - self) < AngleSee || distance <= nearDistance)) return false;
+
     const glm::vec3 eyes = self + glm::vec3(0.0f, kEyeHeight, 0.0f);
     const glm::vec3 toHead = player + glm::vec3(0.0f, kAimHeight, 0.0f) - eyes;
     const float length = glm::length(toHead);
     const glm::vec3 direction = length < 0.00001f ? glm::vec3(0.0f) : toHead / length;
-    auto hit = physics->raycast(eyes, direction, kRayLength);
-    if (!hit || !hit->object || !hit->object->compareTag("PlayerHead")) return false;
-
-    const float distance = glm::distance(self, player);
-    if (distance > kSightRange) return false;
-    return AngleBetween(transform().forward(), player - self) < AngleSee || distance <= nearDistance;
+    // The head sits on the aim point: it is the first thing on the ray before it ends, or the
+    // sight fails; what lies beyond cannot change the answer.
+    auto hit = physics->raycast(eyes, direction, length + kBeyondHead);
+    return hit && hit->object && hit->object->compareTag("PlayerHead");
 }
 
 Pursuer::Sighting Pursuer::LookForPlayer(int& seeFlag, glm::vec3& target, float nearDistance) {

@@ -28,6 +28,7 @@ public:
         c.headless = true;
         c.resourceRoot = GAME_SOURCE_DIR;
         c.assetRoot = GAME_ASSET_DIR;
+        c.bakedRoot = GAME_BAKED_DIR;
         c.dataDir = dataDir;
         c.seed = 4321;
         return c;

@@ -23,15 +23,20 @@ namespace eng {
 
 namespace {
 
+// Taken while the program's statics are set up, before main: the start the first frame is timed from.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
 EngineConfig configFor(const CommandLine& cl) {
     EngineConfig c;
     c.headless = cl.headless;
     const DataFolders data = findDataFolders(programFolder());
     c.resourceRoot = data.resources;
     c.assetRoot = data.assets;
+    c.bakedRoot = data.baked;
     c.dataDir = cl.dataDir;
     c.adsMode = cl.ads;
     c.mergeStatic = cl.mergeStatic;
+    c.useBaked = cl.useBaked;
     c.network = cl.network;
     // A headless run replays exactly: without a seed it takes a fixed one.
     c.seed = cl.seed ? cl.seed : (cl.headless ? std::optional<std::uint32_t>(1) : std::nullopt);
@@ -115,6 +120,12 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
         }
         engine.frame(dt);
         ++frame;
+        if (frame == 1) {
+            char line[64];
+            std::snprintf(line, sizeof(line), "first frame drawn %.0f ms after start",
+                          std::chrono::duration<double, std::milli>(clock::now() - processStart).count());
+            Log::info(line);
+        }
         if (capture && frame > *cl.frames && capture->captureFinished()) {
             if (!capture->captureError().empty()) return fail(capture->captureError());
             break;

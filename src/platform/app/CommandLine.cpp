@@ -19,7 +19,7 @@ const char* CommandLine::usage() {
     return "usage: game [--headless --scene NAME [--dt S] [--seed N] [--seconds S | --frames N]\n"
            "             [--script FILE] [--dump FILE]] [--data-dir DIR] [--ads ready|none|skip]\n"
            "             [--network online|offline|http://127.0.0.1:PORT/]\n"
-           "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge]\n"
+           "             [--screenshot FILE --frames N] [--width W --height H] [--no-merge] [--no-bake]\n"
            "       game --soak SECONDS --scene NAME [--seed N] [--dt S] [--data-dir DIR]";
 }
 
@@ -39,6 +39,8 @@ bool CommandLine::parse(const std::vector<std::string>& args, CommandLine& out, 
             out.headless = true;
         } else if (a == "--no-merge") {
             out.mergeStatic = false;
+        } else if (a == "--no-bake") {
+            out.useBaked = false;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--scene") {

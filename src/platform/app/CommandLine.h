@@ -26,6 +26,7 @@ struct CommandLine {
     int height = 720;
     bool help = false;
     bool mergeStatic = true;         ///< false: --no-merge, every static piece drawn and collided alone
+    bool useBaked = true;            ///< false: --no-bake, the bake tool's files unread, baked at load
 
     /// Reads the arguments; false with a reason on an unknown option or a bad value.
     static bool parse(const std::vector<std::string>& args, CommandLine& out, std::string& error);

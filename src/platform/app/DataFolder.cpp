@@ -33,7 +33,8 @@ DataFolders findDataFolders(const fs::path& programDir) {
         Log::error("no scenes found in " + installed.string() + " or " + programDir.string() +
                    "; set GAME_RESOURCE_DIR to the folder that holds scenes/");
     auto assets = fromEnv("GAME_ASSET_DIR");
-    return {resources.value_or(found), assets.value_or(found / "assets")};
+    auto baked = fromEnv("GAME_BAKED_DIR");
+    return {resources.value_or(found), assets.value_or(found / "assets"), baked.value_or(found / "baked")};
 }
 
 fs::path programFolder() {

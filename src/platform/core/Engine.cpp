@@ -15,7 +15,7 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       random_(config_.seed ? Random(*config_.seed) : Random::fromClock()),
-      resources_(config_.resourceRoot, config_.assetRoot) {
+      resources_(config_.resourceRoot, config_.assetRoot, config_.bakedRoot) {
     scene_ = std::make_unique<Scene>(*this, "", -1);
     current_ = this;
 }

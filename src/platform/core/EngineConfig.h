@@ -15,6 +15,9 @@ struct EngineConfig {
     std::filesystem::path resourceRoot;
     /// Folder of the generated assets (sounds, textures).
     std::filesystem::path assetRoot;
+    /// Folder of the bake tool's files, one folder per scene (`Resources::bakedPath`). Empty:
+    /// "baked" under the resource root.
+    std::filesystem::path bakedRoot;
     /// The player's data folder (preferences, save files). Empty: the platform default.
     std::filesystem::path dataDir;
     /// Simulated adverts: "ready", "none" or "skip".
@@ -31,6 +34,9 @@ struct EngineConfig {
     /// Merge the static pieces of each scene into a few meshes and colliders at load (see
     /// `StaticPieces`); off only to compare with the unmerged scene.
     bool mergeStatic = true;
+    /// Read the bake tool's files at load; off, the engine bakes at load what they would hold
+    /// (the bake tool itself, and comparisons).
+    bool useBaked = true;
 };
 
 } // namespace eng

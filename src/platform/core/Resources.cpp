@@ -8,13 +8,24 @@ namespace eng {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-Resources::Resources(fs::path resourceRoot, fs::path assetRoot)
-    : root_(std::move(resourceRoot)), assetRoot_(std::move(assetRoot)) {}
+Resources::Resources(fs::path resourceRoot, fs::path assetRoot, fs::path bakedRoot)
+    : root_(std::move(resourceRoot)), assetRoot_(std::move(assetRoot)),
+      bakedRoot_(bakedRoot.empty() ? root_ / "baked" : std::move(bakedRoot)) {}
 
 fs::path Resources::scenePath(const std::string& name) const { return root_ / "scenes" / (name + ".json"); }
 
 fs::path Resources::templatePath(const std::string& resourcePath) const {
     return root_ / "scenes" / "templates" / (resourcePath + ".json");
+}
+
+std::vector<std::string> Resources::templatesRead() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, json] : templates_) paths.push_back(path);
+    return paths;
+}
+
+fs::path Resources::bakedPath(const std::string& scene, const std::string& file) const {
+    return bakedRoot_ / scene / file;
 }
 
 fs::path Resources::assetPath(const std::string& relative) const {

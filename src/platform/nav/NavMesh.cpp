@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 
 #include "platform/nav/NavMeshNative.h"
@@ -11,7 +12,98 @@ namespace eng {
 namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
+constexpr unsigned short kWalkFlag = 1;
+
+// Detour trusts the counts of a tile's header: check that they describe these bytes exactly,
+// as its own tile layout lays them out, and that every polygon's corners exist.
+bool wholeTile(const std::vector<unsigned char>& data, std::string& error) {
+    if (data.size() < sizeof(dtMeshHeader)) {
+        error = "shorter than a tile header";
+        return false;
+    }
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data.data());
+    if (h->magic != DT_NAVMESH_MAGIC || h->version != DT_NAVMESH_VERSION) {
+        error = "not a Detour tile of this version";
+        return false;
+    }
+    const int counts[] = {h->vertCount, h->polyCount, h->maxLinkCount, h->detailMeshCount, h->detailVertCount,
+                          h->detailTriCount, h->bvNodeCount, h->offMeshConCount};
+    for (int n : counts)
+        if (n < 0 || n > (1 << 24)) {
+            error = "a count of its header is out of range";
+            return false;
+        }
+    auto size = [](std::size_t each, int n) { return static_cast<std::size_t>(dtAlign4(static_cast<int>(each * n))); };
+    std::size_t expected = size(sizeof(dtMeshHeader), 1) + size(sizeof(float) * 3, h->vertCount) +
+                           size(sizeof(dtPoly), h->polyCount) + size(sizeof(dtLink), h->maxLinkCount) +
+                           size(sizeof(dtPolyDetail), h->detailMeshCount) +
+                           size(sizeof(float) * 3, h->detailVertCount) + size(4, h->detailTriCount) +
+                           size(sizeof(dtBVNode), h->bvNodeCount) +
+                           size(sizeof(dtOffMeshConnection), h->offMeshConCount);
+    if (expected != data.size()) {
+        error = "its header describes " + std::to_string(expected) + " bytes, not " + std::to_string(data.size());
+        return false;
+    }
+    const auto* polys = reinterpret_cast<const dtPoly*>(data.data() + size(sizeof(dtMeshHeader), 1) +
+                                                        size(sizeof(float) * 3, h->vertCount));
+    for (int p = 0; p < h->polyCount; ++p) {
+        if (polys[p].vertCount > DT_VERTS_PER_POLYGON) {
+            error = "a polygon has too many corners";
+            return false;
+        }
+        for (int v = 0; v < polys[p].vertCount; ++v)
+            if (polys[p].verts[v] >= h->vertCount) {
+                error = "a polygon's corner is out of range";
+                return false;
+            }
+    }
+    return true;
+}
 } // namespace
+
+std::unique_ptr<NavMesh> NavMesh::fromData(std::vector<unsigned char> data, std::string& error) {
+    if (!wholeTile(data, error)) return nullptr;
+    std::unique_ptr<NavMesh> mesh(new NavMesh());
+    Impl& impl = *mesh->impl_;
+    // Detour links the tile in place: it gets a copy of its own, which it frees.
+    auto* tile = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    impl.mesh = dtAllocNavMesh();
+    if (!tile || !impl.mesh) {
+        dtFree(tile);
+        error = "out of memory for the mesh";
+        return nullptr;
+    }
+    std::copy(data.begin(), data.end(), tile);
+    if (dtStatusFailed(impl.mesh->init(tile, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(tile);
+        error = "the mesh could not be set up";
+        return nullptr;
+    }
+    impl.query = dtAllocNavMeshQuery();
+    if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, 2048))) {
+        error = "the mesh's queries could not be set up";
+        return nullptr;
+    }
+    impl.filter.setIncludeFlags(kWalkFlag);
+    impl.filter.setExcludeFlags(0);
+    const auto* h = reinterpret_cast<const dtMeshHeader*>(data.data());
+    impl.polygons = h->polyCount;
+    // The grid's bounds hold headroom; report those of the polygons' corners.
+    const auto* verts = reinterpret_cast<const float*>(data.data() + dtAlign4(sizeof(dtMeshHeader)));
+    for (int i = 0; i < h->vertCount; ++i) {
+        const float* p = &verts[i * 3];
+        if (i == 0) {
+            dtVcopy(impl.boundsMin, p);
+            dtVcopy(impl.boundsMax, p);
+        }
+        dtVmin(impl.boundsMin, p);
+        dtVmax(impl.boundsMax, p);
+    }
+    impl.data = std::move(data);
+    return mesh;
+}
+
+const std::vector<unsigned char>& NavMesh::data() const { return impl_->data; }
 
 dtPolyRef NavMesh::Impl::nearest(const float* point, const float* halfExtents, float* onMesh) const {
     dtPolyRef ref = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -10,9 +11,15 @@
 
 namespace eng {
 
-/// A baked navigation mesh with its queries (Detour). Made by `NavMeshBuilder`.
+/// A baked navigation mesh with its queries (Detour). Made by `NavMeshBuilder`, or read back
+/// from the bytes `data` gave (the bake tool stores them).
 class NavMesh {
 public:
+    /// The mesh from its bytes; null with the reason when they are not a whole Detour tile.
+    static std::unique_ptr<NavMesh> fromData(std::vector<unsigned char> data, std::string& error);
+    /// The mesh as bytes: Detour's tile data as the builder made it.
+    const std::vector<unsigned char>& data() const;
+
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -34,7 +41,6 @@ public:
     void debugLines(std::vector<DebugLine>& out) const;
 
 private:
-    friend class NavMeshBuilder;
     friend class NavCrowd;
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <glm/geometric.hpp>
@@ -10,13 +11,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/WorldBound.h"
-#include "platform/nav/NavMeshNative.h"
 
 namespace eng {
 
 namespace {
 
-constexpr unsigned short kWalkFlag = 1;
+constexpr unsigned short kWalkFlag = 1;  // as NavMesh's filter includes
 // The height field holds a column for each cell: this many keeps it near a hundred megabytes.
 constexpr long long kMaxCells = 1LL << 24;
 
@@ -194,35 +194,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavGeometry& g, const NavSe
         error = "the mesh is too large for one tile";
         return nullptr;
     }
-
-    std::unique_ptr<NavMesh> mesh(new NavMesh());
-    NavMesh::Impl& impl = *mesh->impl_;
-    impl.mesh = dtAllocNavMesh();
-    if (!impl.mesh || dtStatusFailed(impl.mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        error = "the mesh could not be set up";
-        return nullptr;
-    }
-    impl.query = dtAllocNavMeshQuery();
-    if (!impl.query || dtStatusFailed(impl.query->init(impl.mesh, 2048))) {
-        error = "the mesh's queries could not be set up";
-        return nullptr;
-    }
-    impl.filter.setIncludeFlags(kWalkFlag);
-    impl.filter.setExcludeFlags(0);
-    impl.polygons = polys->npolys;
-    // The grid's bounds hold headroom; report those of the polygons' corners.
-    for (int i = 0; i < polys->nverts; ++i) {
-        const unsigned short* v = &polys->verts[i * 3];
-        float p[3] = {polys->bmin[0] + v[0] * cfg.cs, polys->bmin[1] + v[1] * cfg.ch, polys->bmin[2] + v[2] * cfg.cs};
-        if (i == 0) {
-            rcVcopy(impl.boundsMin, p);
-            rcVcopy(impl.boundsMax, p);
-        }
-        rcVmin(impl.boundsMin, p);
-        rcVmax(impl.boundsMax, p);
-    }
-    return mesh;
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return NavMesh::fromData(std::move(tile), error);
 }
 
 } // namespace eng

@@ -2,6 +2,8 @@
 
 // The Detour objects behind a NavMesh (navigation sources only).
 
+#include <vector>
+
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -13,6 +15,7 @@ struct NavMesh::Impl {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
+    std::vector<unsigned char> data;  // the tile as built, before Detour links it in place
     float boundsMin[3] = {0, 0, 0};
     float boundsMax[3] = {0, 0, 0};
     int polygons = 0;

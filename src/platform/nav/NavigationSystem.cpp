@@ -7,9 +7,11 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/BakedFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavBake.h"
 #include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -75,37 +77,80 @@ void NavigationSystem::debugLines(std::vector<DebugLine>& out) const {
     if (mesh_) mesh_->debugLines(out);
 }
 
-void NavigationSystem::sceneUnloading(Scene&) {
+void NavigationSystem::sceneUnloading(Scene& scene) {
     for (auto& r : agents_) r->id = -1;
     crowd_.reset();
-    mesh_.reset();
+    kept_ = std::move(mesh_);
+    keptScene_ = scene.name();
+    keptKey_ = meshKey_;
 }
 
 void NavigationSystem::sceneLoaded(Scene& scene) {
     std::string error;
     settings_ = NavSettings::fromJson(scene.settings().value("navigation", nlohmann::json()), error);
     if (!error.empty()) Log::warning("scene '" + scene.name() + "': " + error);
-    if (agents_.empty() && !scene.settings().contains("navigation")) return;
-    bake(scene);
-    for (auto& r : agents_) spawn(*r);
-}
-
-void NavigationSystem::bake(Scene& scene) {
-    auto started = std::chrono::steady_clock::now();
-    std::string error;
-    mesh_ = NavMeshBuilder::build(collectNavGeometry(scene), settings_, error);
-    if (!mesh_) {
-        Log::warning("navmesh for scene '" + scene.name() + "' not baked: " + error + "; its agents stand still");
+    if (agents_.empty() && !scene.settings().contains("navigation")) {
+        kept_.reset();
         return;
     }
+    obtainMesh(scene);
+    kept_.reset();
+    if (!mesh_) return;
     float maxRadius = settings_.agentRadius;
     for (auto& r : agents_) maxRadius = std::max(maxRadius, r->agent->radius);
     crowd_ = std::make_unique<NavCrowd>(*mesh_, kMaxAgents, maxRadius * 1.5f);
+    for (auto& r : agents_) spawn(*r);
+}
+
+void NavigationSystem::obtainMesh(Scene& scene) {
+    auto started = std::chrono::steady_clock::now();
+    NavGeometry geometry = collectNavGeometry(scene);
+    meshKey_ = NavBake::key(geometry, settings_);
+    std::string how;
+    std::string fallback;  // why the baked file did not serve
+    if (kept_ && keptScene_ == scene.name() && keptKey_ == meshKey_) {
+        mesh_ = std::move(kept_);
+        how = "kept from the last load";
+    } else if (!engine_.config().useBaked) {
+        std::string error;
+        mesh_ = NavMeshBuilder::build(geometry, settings_, error);
+        if (!mesh_) {
+            Log::warning("navmesh for scene '" + scene.name() + "' not baked: " + error + "; its agents stand still");
+            return;
+        }
+        how = "baked at load";
+    } else {
+        const auto file = engine_.resources().bakedPath(scene.name(), NavBake::kFile);
+        BakedFile::Contents baked = BakedFile::read(file, NavBake::kKind, NavBake::kVersion, meshKey_);
+        std::string error;
+        if (baked.status == BakedFile::Status::Current) {
+            mesh_ = NavMesh::fromData(std::move(baked.payload), error);
+            if (!mesh_) baked = {BakedFile::Status::Broken, {}, error};
+        }
+        if (mesh_) {
+            how = "loaded from " + file.string();
+        } else {
+            fallback = "; baked file " + file.string() + " is " + BakedFile::describe(baked.status) +
+                       (baked.status == BakedFile::Status::Missing ? "" : ": " + baked.reason);
+            mesh_ = NavMeshBuilder::build(geometry, settings_, error);
+            if (!mesh_) {
+                Log::warning("navmesh for scene '" + scene.name() + "' not baked: " + error +
+                             "; its agents stand still" + fallback);
+                return;
+            }
+            how = "baked at load";
+        }
+    }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     char took[32];
-    std::snprintf(took, sizeof(took), "%.1f ms", ms);
-    Log::info("navmesh '" + scene.name() + "': " + std::to_string(mesh_->polygonCount()) + " polygons, bounds " +
-              point(mesh_->boundsMin()) + " to " + point(mesh_->boundsMax()) + ", baked in " + took);
+    std::snprintf(took, sizeof(took), " in %.1f ms", ms);
+    std::string line = "navmesh '" + scene.name() + "': " + std::to_string(mesh_->polygonCount()) +
+                       " polygons, bounds " + point(mesh_->boundsMin()) + " to " + point(mesh_->boundsMax()) + ", " +
+                       how + took + fallback;
+    if (fallback.empty())
+        Log::info(line);
+    else
+        Log::warning(line);
 }
 
 // --- agents -----------------------------------------------------------------------------------------

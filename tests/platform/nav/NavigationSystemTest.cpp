@@ -163,7 +163,7 @@ TEST_F(NavigationSystemTest, ObjectMovedByAScriptTakesItsAgentAlong) {
     EXPECT_LT(walkUntilNear({10, 0, -10}, 1.0f, 10.0f), 10.0f);
 }
 
-TEST_F(NavigationSystemTest, RepeatedSceneLoadsBakeAfreshEachTime) {
+TEST_F(NavigationSystemTest, RepeatedSceneLoadsEachGiveAMeshAndAWorkingCrowd) {
     for (int i = 0; i < 100; ++i) {
         ASSERT_TRUE(engine.loadSceneNow("yard"));
         ASSERT_NE(nav.mesh(), nullptr);
