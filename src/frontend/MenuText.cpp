@@ -10,20 +10,17 @@
 #include "platform/ui/Text.h"
 #include "state/VariblesGlobal.h"
 
-namespace {
-// The language of the texts, as the text table chooses it.
-std::string language(eng::Engine& engine) {
+std::string MenuText::Language(eng::Engine& engine) {
     if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
     auto* app = engine.service<eng::IApplication>();
     return app ? app->systemLanguage() : std::string();
 }
-} // namespace
 
 void MenuText::start() {
     auto* label = gameObject().getComponent<eng::ui::Text>();
     if (!label) return;
     if (MenuLabels::Has(key)) {
-        label->text = MenuLabels::Get(key, language(engine()));
+        label->text = MenuLabels::Get(key, Language(engine()));
         return;
     }
     const nlohmann::json texts = eng::StaticRegistry::instance().dump("texts");

@@ -34,6 +34,24 @@ void PanelSetup::start() {
     showValue();
     if (SensTitle) SensTitle->text = VariblesGlobalText::Text24;
     if (auto* mainMenu = textOf(engine(), "MainMenuText")) mainMenu->text = VariblesGlobalText::Text31;
+    const char* pages[kPages] = {"PageSound", "PageLook", "PageScreen"};
+    const char* tabs[kPages] = {"TabSound", "TabLook", "TabScreen"};
+    for (int i = 0; i < kPages; ++i) {
+        pages_[i] = gameObject().findChild(pages[i]);
+        tabs_[i] = gameObject().findChild(tabs[i]);
+    }
+    ShowPage(1);
+}
+
+void PanelSetup::ShowPage(int page) {
+    if (page < 0 || page >= kPages) return;
+    constexpr glm::vec4 kChosen{1.0f, 0.74f, 0.36f, 1.0f};
+    constexpr glm::vec4 kOther{0.94f, 0.89f, 0.8f, 1.0f};
+    for (int i = 0; i < kPages; ++i) {
+        if (pages_[i]) pages_[i]->setActive(i == page);
+        if (auto* label = tabs_[i] ? tabs_[i]->getComponent<eng::ui::Text>() : nullptr)
+            label->color = i == page ? kChosen : kOther;
+    }
 }
 
 void PanelSetup::showValue() {
@@ -60,7 +78,8 @@ void PanelSetup::CloseSetup() {
 
 void PanelSetup::ButtonMainMenu() {
     MenuSteps::ClickSound();
-    if (sceneName == "main") {
+    // Opened from a main menu, the panel only closes.
+    if (sceneName == "main" || sceneName == "MainMenu") {
         CloseSetup();
         return;
     }
@@ -73,3 +92,4 @@ ENG_REGISTER_ACTION(PanelSetup, SensPlus)
 ENG_REGISTER_ACTION(PanelSetup, SensMinus)
 ENG_REGISTER_ACTION(PanelSetup, CloseSetup)
 ENG_REGISTER_ACTION(PanelSetup, ButtonMainMenu)
+ENG_REGISTER_ACTION(PanelSetup, ShowPage)

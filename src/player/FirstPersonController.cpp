@@ -13,7 +13,9 @@
 #include "platform/core/VirtualInput.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "pursuers/MovePlayerToSpawn.h"
+#include "state/ComfortSettings.h"
 #include "state/VariblesGlobal.h"
 
 namespace {
@@ -67,6 +69,7 @@ void FirstPersonController::start() {
 
 void FirstPersonController::update() {
     float dt = engine().time().deltaTime;
+    ApplyFieldOfView();
     m_RunSpeed = VariblesGlobal::PositionUP ? VariblesGlobal::EnergySpeed + StandingSpeed
                                             : VariblesGlobal::EnergySpeed * 0.5f + CrouchingSpeed;
     if (m_Camera) m_MouseLook.LookRotation(transform(), m_Camera->transform(), dt, engine().service<eng::VirtualInput>());
@@ -176,9 +179,19 @@ void FirstPersonController::PlayJumpSound() {
     m_AudioSource->play();
 }
 
+void FirstPersonController::ApplyFieldOfView() {
+    if (!m_View) m_View = m_Camera ? m_Camera->getComponentInChildren<eng::Camera>() : nullptr;
+    if (m_View) m_View->fieldOfView = ComfortSettings::Current().FieldOfView;
+}
+
 void FirstPersonController::UpdateCameraPosition(float speed, float dt) {
     if (!m_UseHeadBob || !m_Camera) return;
     eng::Transform& view = m_Camera->transform();
+    // The player who turned the bob off gets a steady view: no bob, no landing dip.
+    if (ComfortSettings::Current().HeadBob == 0.0f) {
+        view.localPosition = m_OriginalCameraPosition;
+        return;
+    }
     float bodySpeed = glm::length(m_CharacterController->velocity());
     if (bodySpeed > 0.0f && m_CharacterController->isGrounded()) {
         glm::vec3 bobbed = m_HeadBob.DoHeadBob(bodySpeed + speed * (m_IsWalking ? 1.0f : m_RunstepLenghten), dt);

@@ -15,7 +15,8 @@
 
 namespace eng {
 class AudioSource;
-}
+class Camera;
+} // namespace eng
 
 /// The player's body: a character controller walked by the joystick at 4 units per second
 /// standing and 2 crouching (plus the energy drink's boost), and turned by the look controller.
@@ -72,4 +73,7 @@ private:
     void PlayLandingSound();
     void PlayJumpSound();
     void UpdateCameraPosition(float speed, float dt);
+    /// The view takes the player's field of view.
+    void ApplyFieldOfView();
+    eng::Camera* m_View = nullptr;
 };

@@ -56,7 +56,7 @@ void DogGrandpa::start() {
 }
 
 void DogGrandpa::update() {
-    if (VariblesGlobal::PauseGame) TeleporteT(Position());
+    if (HeldByPause()) return;
     if (State != 2 && State != 5) {
         const Sighting sighting = LookForPlayer(VariblesGlobal::DogSee, PositionGo, kNearSight);
         if (sighting != Sighting::None) SetSpeed(kRunSpeed);

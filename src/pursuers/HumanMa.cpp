@@ -18,6 +18,7 @@ constexpr float kSeenHold = 1.0f;
 constexpr std::array<const char*, 5> kHousePoints = {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge",
                                                      "sideTable_4"};
 constexpr std::array<const char*, 4> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
+constexpr std::array<const char*, 4> kVillagePoints = {"well", "anvil", "woodpile", "shedBench"};
 } // namespace
 
 HumanMa::HumanMa() : Pursuer(OldFolkPoses(), {"walk"}, 130.0f, kStunTime, 1.0f) {}
@@ -26,7 +27,10 @@ void HumanMa::start() {
     sceneName = engine().scene().name();
     FindCommon();
     CameraGrandMA.Find(engine(), "CameraGrandMA");
-    const char* first = sceneName == "game" ? "table45" : sceneName == "game2" ? "Stairs758" : nullptr;
+    const char* first = sceneName == "game"    ? "table45"
+                        : sceneName == "game2" ? "Stairs758"
+                        : sceneName == "game3" ? kVillagePoints[0]
+                                               : nullptr;
     if (first)
         if (eng::GameObject* point = engine().find(first)) PositionGo = point->transform().position();
     HumanMaPos = Position();
@@ -36,7 +40,7 @@ void HumanMa::start() {
 }
 
 void HumanMa::update() {
-    if (VariblesGlobal::PauseGame) TeleporteT(Position());
+    if (HeldByPause()) return;
     if (State != 2) LookForPlayer(VariblesGlobal::MaSee, PositionGo, kNearSight);
     RecallSighting(VariblesGlobal::MaSee, PositionGo, kSeenHold);
     switch (State) {
@@ -67,6 +71,8 @@ void HumanMa::GeneratePosition() {
         chosen = kHousePoints[static_cast<std::size_t>(engine().random().range(0, 5))];
     else if (sceneName == "game2")
         chosen = kGroundsPoints[static_cast<std::size_t>(engine().random().range(0, 4))];
+    else if (sceneName == "game3")
+        chosen = kVillagePoints[static_cast<std::size_t>(engine().random().range(0, 4))];
     if (!chosen) return;
     if (eng::GameObject* point = engine().find(chosen)) PositionGo = point->transform().position();
 }

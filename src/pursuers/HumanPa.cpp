@@ -33,7 +33,7 @@ void HumanPa::start() {
 }
 
 void HumanPa::update() {
-    if (VariblesGlobal::PauseGame) TeleporteT(Position());
+    if (HeldByPause()) return;
     if (State != 2) LookForPlayer(VariblesGlobal::PaSee, PositionGo, kNearSight);
     RecallSighting(VariblesGlobal::PaSee, PositionGo, kSeenHold);
     if (State2 == 1) {

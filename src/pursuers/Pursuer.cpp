@@ -70,6 +70,17 @@ void Pursuer::SetAnimate(const std::string& name) {
     }
 }
 
+bool Pursuer::HeldByPause() {
+    if (!VariblesGlobal::PauseGame) {
+        heldAt_.reset();
+        return false;
+    }
+    // Back to the same point every frame, so that the crowd's small pushes do not add up.
+    if (!heldAt_) heldAt_ = Position();
+    TeleporteT(*heldAt_);
+    return true;
+}
+
 void Pursuer::TeleporteT(const glm::vec3& point) {
     if (agent) {
         agent->isStopped = true;

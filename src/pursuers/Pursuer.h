@@ -60,6 +60,9 @@ protected:
 
     /// Looks up "FPSController" and the pursuer's own agent, animator and footstep source.
     void FindCommon();
+    /// While `VariblesGlobal::PauseGame` holds (the opening flight of chapter two) the pursuer
+    /// stands where the pause found it, and the caller skips the rest of its frame: true then.
+    bool HeldByPause();
     /// Easy and heavy mode change the sight angle (and speed); the others keep the defaults.
     void TuneForMode(const ModeTuning& easy, const ModeTuning& heavy);
 
@@ -111,4 +114,5 @@ private:
     std::vector<std::string> bools_;
     std::vector<std::string> walking_;
     float stunTime_;
+    std::optional<glm::vec3> heldAt_;
 };

@@ -6,6 +6,7 @@
 #include "platform/services/IPreferences.h"
 #include "platform/ui/ActionRegistry.h"
 #include "platform/ui/Slider.h"
+#include "state/ComfortSettings.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void MainMenu::Configure() {
     if (!prefs) return;
     if (volumeSlider) prefs->setFloat("Volume", volumeSlider->value());
     if (sensitivitySlider) prefs->setFloat("Sensitivity", sensitivitySlider->value());
+    ComfortSettings::Refresh(engine());
 }
 
 ENG_REGISTER_COMPONENT(MainMenu, eng::componentField("volumeSlider", &MainMenu::volumeSlider),

@@ -9,7 +9,8 @@ class Slider;
 }
 
 /// The main menu's two sliders, whose positions outlast a run in the preferences ("Sensitivity",
-/// "Volume"). Opening the menu also lets time run again after a paused game.
+/// "Volume"): the mouse's look and the master loudness (see `ComfortSettings`). Opening the
+/// menu also lets time run again after a paused game.
 class MainMenu : public eng::Component {
 public:
     eng::ui::Slider* volumeSlider = nullptr;

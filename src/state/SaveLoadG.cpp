@@ -27,7 +27,7 @@ struct WholeNumber {
 
 // Level: the highest chapter finished; an achievement: 1 once earned.
 const WholeNumber kWholeNumbers[] = {
-    {"Level", &VariblesGlobal::Level, 0, 2},
+    {"Level", &VariblesGlobal::Level, 0, 3},
     {"Achievement1", &VariblesGlobal::Achievement1, 0, 1},
     {"Achievement2", &VariblesGlobal::Achievement2, 0, 1},
     {"Achievement3", &VariblesGlobal::Achievement3, 0, 1},

@@ -16,7 +16,7 @@ public:
     static void SaveData();
     /// Reads the six values in order, each stored at once; stops at the first that is missing or
     /// does not parse, keeping what was read, and then does not rewrite the file. A value outside
-    /// its range (the sensitivity's steps, Level 0 to 2, an achievement 0 or 1) is taken as the
+    /// its range (the sensitivity's steps, Level 0 to 3, an achievement 0 or 1) is taken as the
     /// nearest bound, with one log line. After a full read the values are written back.
     static void LoadData();
 

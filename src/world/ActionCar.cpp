@@ -47,8 +47,8 @@ void ActionCar::TakeObject() {
 }
 
 void ActionCar::Escape() {
-    if (VariblesGlobal::Level <= 1) {
-        VariblesGlobal::Level = 1;
+    if (VariblesGlobal::Level <= Chapter) {
+        VariblesGlobal::Level = Chapter;
         SaveLoadG::SaveData();
     }
     CanvasCopy::Create(engine(), "UI/PanelLoad", "PanelLoad");
@@ -58,4 +58,4 @@ void ActionCar::Escape() {
     engine().loadScene("final");
 }
 
-ENG_REGISTER_COMPONENT(ActionCar)
+ENG_REGISTER_COMPONENT(ActionCar, eng::field("Chapter", &ActionCar::Chapter))

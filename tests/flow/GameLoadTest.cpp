@@ -34,7 +34,9 @@ TEST_F(ChapterStart, a_second_game_in_the_same_run_starts_afresh_but_keeps_what_
     EXPECT_EQ(G::SelectObject, "");
     EXPECT_EQ(G::SelectObjectOld, "");
     EXPECT_EQ(G::CODEnumberGenerate.size(), 4u);
-    EXPECT_EQ(G::tCanvasBlood, 0) << "the new game is alive";
+    EXPECT_EQ(G::tCanvasBlood, 1) << "the new game opens with its walk";
+    ASSERT_TRUE(runUntil([&] { return engine.find("PromoStart") == nullptr; }, 12.0f));
+    EXPECT_EQ(G::tCanvasBlood, 0) << "and is alive once the walk is over";
 
     EXPECT_EQ(G::PartPistol, 2);
     EXPECT_EQ(G::Camera01, 1);
@@ -59,7 +61,7 @@ TEST_F(ChapterStart, the_door_code_is_a_whole_number_from_1001_to_9998) {
 
 TEST_F(ChapterStart, keeps_one_item_of_each_random_placement_group_and_removes_the_opening_blocker) {
     load("game");
-    for (const char* tag : {"GreenKey", "RedKey", "SpawnScrewdriver", "Kusachki", "SpawnWheel"})
+    for (const char* tag : {"GreenKey", "RedKey", "SpawnScrewdriver", "Kusachki"})
         EXPECT_EQ(engine.findAllWithTag(tag).size(), 1u) << tag;
     EXPECT_EQ(engine.scene().findIncludingInactive("PanelBlock"), nullptr);
 }

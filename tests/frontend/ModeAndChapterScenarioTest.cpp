@@ -96,14 +96,27 @@ TEST_F(ChapterLoader, WithAnAdvertWaitsForItToCloseThenLoadsASecondLater) {
     EXPECT_TRUE(runUntil([&] { return scene() == "game2"; }, 0.2f));
 }
 
-TEST_F(ChapterLoader, TheThirdChapterCannotBeChosenYet) {
+TEST_F(ChapterLoader, TheThirdButtonLeadsToChapterThreeByTapAndByKeys) {
+    start("chapters");
+    tap("ButtonChapter3");
+    EXPECT_TRUE(shown("PanelLoad"));
+    EXPECT_TRUE(runUntil([&] { return scene() == "game3"; }, 1.2f));
+
     start("chapters");
     key("Down");
     key("Down");
-    key("Down");
     key("Return");
-    run(1.5f);
-    EXPECT_EQ(scene(), "pregame");  // the focus went past the locked card to the back button
+    EXPECT_TRUE(runUntil([&] { return scene() == "game3"; }, 1.2f));
+}
+
+TEST_F(ChapterLoader, TheAnimatedMenusThirdCardLeadsToChapterThree) {
+    start("MainMenu");
+    run(1.0f);
+    tap("ButtonChapters");
+    run(1.2f);
+    ASSERT_TRUE(shown("ChapterCard3"));
+    tap("ChapterCard3");
+    EXPECT_TRUE(runUntil([&] { return scene() == "game3"; }, 1.5f));
 }
 
 } // namespace

@@ -10,6 +10,14 @@ namespace {
 class MenuPanels : public MenuScenario {
 protected:
     std::string label(const std::string& name) { return script<eng::ui::Text>(name).text; }
+    /// A part of a row of the settings panel ("SettingValue", "SettingPlus" ...) by the row's setting.
+    static std::string row(const std::string& setting, const std::string& part) {
+        const char* page = setting == "Volume" || setting == "EffectsVolume" || setting.starts_with("Caption") ? "PageSound"
+                           : setting.starts_with("Sensitivity") || setting == "InvertLook"                     ? "PageLook"
+                                                                                                                : "PageScreen";
+        return panel(std::string(page) + "/Row" + setting + "/" + part);
+    }
+    static std::string panel(const std::string& part) { return "Canvas/PanelSetup/PanelSetupBoard/" + part; }
     /// The main menu, the privacy question answered in an earlier run.
     void openMain(const std::string& ads = "none") {
         writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}, {"SPIN", 0}});
@@ -35,6 +43,59 @@ TEST_F(MenuPanels, TheSettingsPanelStepsTheSensitivityAndSavesEachStep) {
     EXPECT_FLOAT_EQ(saved()["Sensitivity"].get<float>(), 0.45f);
     tap("ButtonCloseSetup");
     EXPECT_EQ(object("PanelSetup"), nullptr);
+}
+
+TEST_F(MenuPanels, TheSettingsPanelShowsOnePageAtATimeAndItsRowsStepAndStoreTheirSettings) {
+    start("game");
+    run(1.0f);
+    tap("IcoSetup");
+    ASSERT_TRUE(shown(panel("PageLook")));
+    EXPECT_FALSE(shown(panel("PageSound")));
+    EXPECT_FALSE(shown(panel("PageScreen")));
+    EXPECT_EQ(label(row("InvertLook", "SettingLabel")), "INVERT LOOK");
+    EXPECT_EQ(label(row("InvertLook", "SettingValue")), "OFF");
+    const glm::vec4 chosen = script<eng::ui::Text>(panel("TabLook")).color;
+    EXPECT_NE(chosen, script<eng::ui::Text>(panel("TabSound")).color) << "the open page's tab stands out";
+
+    tap(panel("TabScreen"));
+    EXPECT_TRUE(shown(panel("PageScreen")));
+    EXPECT_FALSE(shown(panel("PageLook")));
+    EXPECT_EQ(script<eng::ui::Text>(panel("TabScreen")).color, chosen);
+    EXPECT_EQ(label(row("FieldOfView", "SettingValue")), "60°");
+    tap(row("FieldOfView", "SettingPlus"));
+    tap(row("FieldOfView", "SettingPlus"));
+    EXPECT_EQ(label(row("FieldOfView", "SettingValue")), "70°");
+    tap(row("FrameCap", "SettingMinus"));
+    EXPECT_EQ(label(row("FrameCap", "SettingValue")), "60");
+    EXPECT_EQ(engine->time().frameCap, 60);
+
+    tap(panel("TabSound"));
+    tap(row("Captions", "SettingPlus"));
+    EXPECT_EQ(label(row("Captions", "SettingValue")), "ON");
+    tap("ButtonCloseSetup");
+    const eng::IPreferences& prefs = *engine->service<eng::IPreferences>();
+    EXPECT_EQ(prefs.getFloat("FieldOfView"), 70.0f);
+    EXPECT_EQ(prefs.getInt("FrameCap"), 60);
+    EXPECT_EQ(prefs.getInt("Captions"), 1);
+}
+
+TEST_F(MenuPanels, TheMainMenusSettingsLeadToTheSamePanelInTheLanguageOfTheTexts) {
+    writePreferences({{"AdmobNPA", 0}, {"forstStart", 1}, {"SPIN", 0}, {"Volume", 0.3}});
+    start("loading");
+    run(0.1f);
+    ASSERT_EQ(scene(), "MainMenu");
+    VariblesGlobal::SelectLanguage = "German";
+    run(1.0f);
+    tap("ButtonSettings");
+    tap("ButtonAllSettings");
+    ASSERT_TRUE(shown("PanelSetup"));
+    tap(panel("TabSound"));
+    EXPECT_EQ(label(row("Volume", "SettingValue")), "30%") << "the menu's slider and the row are one setting";
+    EXPECT_EQ(label(row("Captions", "SettingLabel")), "UNTERTITEL");
+    EXPECT_EQ(label(row("Captions", "SettingValue")), "AUS");
+    tap("ButtonMainMenu");
+    EXPECT_FALSE(shown("PanelSetup")) << "in a main menu the button only closes the panel";
+    EXPECT_EQ(scene(), "MainMenu");
 }
 
 TEST_F(MenuPanels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) {

@@ -28,7 +28,8 @@ protected:
         ChapterScene::SetUp();
         VariblesGlobal::GameMode = 0;
         ASSERT_TRUE(engine.loadSceneNow("game"));
-        engine.frame(kDt);  // the hand starts the clock
+        skipOpening(engine);  // the clock starts once the opening walk is over
+        engine.frame(kDt);    // the hand starts the clock
         engine.frame(kDt);
         timer = &script<TimerManager>("TimerManager");
     }
@@ -95,7 +96,8 @@ TEST_F(GameClock, when_the_offer_runs_out_the_game_is_over_and_the_chapter_loads
     ASSERT_TRUE(runUntil([&] { return !oldTimer; }, 4.0f)) << "the chapter loads once the interstitial closes";
     run(0.1f);
     EXPECT_EQ(engine.scene().name(), "game");
-    EXPECT_EQ(VariblesGlobal::tCanvasBlood, 0);
+    EXPECT_NE(engine.find("PromoStart"), nullptr) << "the new game opens with its walk";
+    EXPECT_EQ(VariblesGlobal::tCanvasBlood, 1) << "which holds the clock back";
     EXPECT_EQ(script<TimerManager>("TimerManager").remainingTime->text, "60:00");
 }
 

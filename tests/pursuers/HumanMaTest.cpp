@@ -25,6 +25,7 @@ protected:
 const std::initializer_list<const char*> kHousePoints = {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge",
                                                         "sideTable_4"};
 const std::initializer_list<const char*> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
+const std::initializer_list<const char*> kVillagePoints = {"well", "anvil", "woodpile", "shedBench"};
 
 struct Patrol {
     const char* scene;
@@ -33,7 +34,8 @@ struct Patrol {
 };
 
 TEST_F(Granny, starts_at_her_scenes_first_point_and_patrols_its_points_after_each_search) {
-    for (const Patrol& p : {Patrol{"game", "table45", kHousePoints}, Patrol{"game2", "Stairs758", kGroundsPoints}}) {
+    for (const Patrol& p : {Patrol{"game", "table45", kHousePoints}, Patrol{"game2", "Stairs758", kGroundsPoints},
+                            Patrol{"game3", "well", kVillagePoints}}) {
         SCOPED_TRACE(p.scene);
         eng::StaticRegistry::instance().resetAll();
         load(p.scene, 0);

@@ -41,8 +41,11 @@ protected:
 
     Pursuer& pursuer(const std::string& name) { return script<Pursuer>(name); }
 
-    /// Leaves only the named pursuers in the scene's play.
+    /// Leaves only the named pursuers in the scene's play, which begins at once: chapter two's
+    /// opening flight, which holds them still, is cut short.
     void keepOnly(std::initializer_list<const char*> keep) {
+        if (eng::GameObject* flight = engine.find("PromoGame2")) engine.destroy(*flight);
+        VariblesGlobal::PauseGame = false;
         for (const char* name : {"GrandPA", "GrandMA", "DogGrandPa"}) {
             eng::GameObject* o = engine.scene().findIncludingInactive(name);
             if (!o) continue;

@@ -82,6 +82,25 @@ TEST_F(SaveLoadGTest, ALoadStopsAtTheFirstMissingOrBadValueKeepsWhatItReadAndDoe
     }
 }
 
+TEST_F(SaveLoadGTest, ALevelUpToTheThirdChapterIsKeptAndOneOutsideIsTakenAsTheNearestBoundWithALogLine) {
+    const struct {
+        int stored;
+        int loaded;
+    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {4, 3}, {-1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        eng::StaticRegistry::instance().resetAll();
+        writeText(file, R"({"Sensitivity": 0.4, "Level": )" + std::to_string(c.stored) +
+                            R"(, "Achievement1": 1, "Achievement2": 0, "Achievement3": 0, "Achievement4": 0})");
+        testing_support::LogCapture log;
+        SaveLoadG::LoadOrCreate(store);
+        EXPECT_EQ(VariblesGlobal::Level, c.loaded);
+        EXPECT_EQ(VariblesGlobal::Achievement1, 1) << "the values after it are read too";
+        EXPECT_EQ(saved()["Level"], c.loaded);
+        EXPECT_EQ(log.lines().size(), c.stored == c.loaded ? 0u : 1u);
+    }
+}
+
 TEST_F(SaveLoadGTest, AMemberWrittenByAnotherVersionSurvivesEverySave) {
     writeText(file, R"({"Sensitivity": 0.4, "Level": 1, "Achievement1": 1, "Achievement2": 0,
                        "Achievement3": 0, "Achievement4": 0, "Coins": 40, "Skin": "red"})");

@@ -34,12 +34,22 @@ public:
         return c;
     }
 
+    /// Takes the opening walk out of a scene just loaded, before its script starts.
+    static void skipOpening(eng::Engine& engine) {
+        if (eng::GameObject* walk = engine.find("PromoStart")) {
+            walk->setActive(false);
+            engine.destroy(*walk);
+        }
+    }
+
 protected:
     testing_support::TempFolder data;
     eng::Engine engine{config(data.path())};
     /// On: the player closes every advert as soon as it shows (adverts stop the game's time),
     /// for cases that follow a catch through its game-over advert.
     bool closeAdverts = false;
+    /// On: the chapter's opening walk plays as in the game (see `load`).
+    bool playOpening = false;
 
     void SetUp() override {
         eng::Log::setQuiet(true);
@@ -53,10 +63,12 @@ protected:
     }
 
     /// Loads a chapter in a mode and runs its first half second: every script has started
-    /// and the player stands on the floor.
+    /// and the player stands on the floor. Unless `playOpening` is set, chapter one's opening
+    /// walk is left out, so that the case starts where the walk ends (its own tests play it).
     void load(const std::string& scene, int mode = 1) {
         VariblesGlobal::GameMode = mode;
         ASSERT_TRUE(engine.loadSceneNow(scene)) << scene;
+        if (!playOpening) skipOpening(engine);
         run(0.5f);
     }
     void run(float seconds) {

@@ -19,8 +19,8 @@
 
 namespace test {
 
-/// Plays the real chapter scene "game" headless through the game's command line with a
-/// scenario script, and reads back its dump records. The house's own coordinates (those of
+/// Plays a real chapter scene ("game" unless `scene` says another) headless through the game's
+/// command line with a scenario script, and reads back its dump records. The house's own coordinates (those of
 /// the scene's templates) are turned into world ones by `house`.
 class GameScenario : public ::testing::Test {
 public:
@@ -31,6 +31,7 @@ protected:
     using json = nlohmann::json;
     testing_support::TempFolder dir;
     std::vector<json> records;
+    std::string scene = "game";
 
     void SetUp() override {
         eng::Log::setQuiet(true);
@@ -41,14 +42,18 @@ protected:
         eng::Log::setQuiet(false);
     }
 
+    /// On: chapter one's opening walk plays; off, the script starts where the walk ends.
+    bool playOpening = false;
+
     /// Runs the script (JSON Lines); ghost mode unless the script sets another, so that no
     /// pursuer interferes. Extra arguments go to the command line ("--dt", "0.01"); with
     /// "--screenshot" the run opens a window.
     void play(const std::string& script, std::vector<std::string> extra = {}) {
         const auto scriptFile = dir.path() / "s.jsonl";
         const auto dumpFile = dir.path() / "d.jsonl";
-        testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + script);
-        std::vector<std::string> args = {"--scene", "game", "--script", scriptFile.string(), "--dump", dumpFile.string(),
+        const std::string opening = playOpening || scene != "game" ? "" : "{\"at\":0,\"remove\":\"PromoStart\"}\n";
+        testing_support::writeText(scriptFile, "{\"at\":0,\"set\":{\"GameMode\":0}}\n" + opening + script);
+        std::vector<std::string> args = {"--scene", scene, "--script", scriptFile.string(), "--dump", dumpFile.string(),
                                          "--data-dir", (dir.path() / "data").string()};
         if (std::find(extra.begin(), extra.end(), "--screenshot") == extra.end()) args.insert(args.begin(), "--headless");
         args.insert(args.end(), extra.begin(), extra.end());

@@ -35,6 +35,7 @@ protected:
             shared_->failure = "scene " + scene + " not loaded";
             return;
         }
+        ChapterScene::skipOpening(shared_->engine);
         for (int i = 0; i < static_cast<int>(0.5f / ChapterScene::kDt + 0.5f); ++i) shared_->engine.frame(ChapterScene::kDt);
         shared_->statics = StaticsSnapshot::take();
     }

@@ -17,10 +17,13 @@ protected:
         write("final", "{\"name\": \"FinalMarker\"}");
         play("game", test::playerAt(0, 1, 0) + "," + test::kCanvas +
                          ",{\"name\": \"GameLoad\", \"components\": [{\"script\": \"VariblesGlobalText\"}]}"
-                         ",{\"name\": \"ActionCar\", \"position\": [2, 0.6, 0], \"components\": [{\"type\": \"BoxCollider\", \"size\": [2, 1.2, 4]}, {\"script\": \"ActionCar\"}]}"
+                         ",{\"name\": \"ActionCar\", \"position\": [2, 0.6, 0], \"components\": [{\"type\": \"BoxCollider\", \"size\": [2, 1.2, 4]}, {\"script\": \"ActionCar\"" +
+                         chapterField() + "}]}"
                          ",{\"name\": \"NormalCar1_FrontLeftWheel\"},{\"name\": \"NormalCar1_FrontRightWheel\"}");
         run(0.5f);
     }
+    /// The car's "Chapter" as the scene gives it ("" leaves the default).
+    virtual std::string chapterField() const { return ""; }
     /// Brings an item to the car; returns the message it answered with ("" for none).
     std::string bring(const std::string& item) {
         if (eng::GameObject* box = engine.find("infobox")) engine.destroy(*box);
@@ -60,11 +63,17 @@ TEST_F(Car, with_both_wheels_and_no_petrol_it_asks_for_petrol) {
 }
 
 struct Progress {
+    int chapter;  // 0: the car's scene gives no chapter
     int levelBefore;
     int levelAfter;
 };
 
-class CarEscape : public Car, public ::testing::WithParamInterface<Progress> {};
+class CarEscape : public Car, public ::testing::WithParamInterface<Progress> {
+protected:
+    std::string chapterField() const override {
+        return GetParam().chapter ? ", \"Chapter\": " + std::to_string(GetParam().chapter) : "";
+    }
+};
 
 TEST_P(CarEscape, saves_the_progress_and_the_achievement_and_drives_to_the_ending) {
     VariblesGlobal::Level = GetParam().levelBefore;
@@ -82,7 +91,14 @@ TEST_P(CarEscape, saves_the_progress_and_the_achievement_and_drives_to_the_endin
     EXPECT_EQ(VariblesGlobal::Achievement1, 1) << "as saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CarEscape, ::testing::Values(Progress{0, 1}, Progress{1, 1}, Progress{2, 2}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.levelBefore); });
+// A car that names no chapter ends chapter one; chapter three's records 3 over anything lower.
+INSTANTIATE_TEST_SUITE_P(Levels, CarEscape,
+                         ::testing::Values(Progress{0, 0, 1}, Progress{0, 1, 1}, Progress{0, 2, 2}, Progress{0, 3, 3},
+                                           Progress{1, 0, 1}, Progress{3, 0, 3}, Progress{3, 2, 3}, Progress{3, 3, 3}),
+                         [](const auto& info) {
+                             return "chapter" + std::to_string(info.param.chapter ? info.param.chapter : 1) + "_level" +
+                                    std::to_string(info.param.levelBefore) +
+                                    (info.param.chapter ? "" : "_by_default");
+                         });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "pursuers/PursuerScene.h"
 #include "state/VariblesGlobal.h"
 #include "state/VariblesGlobalText.h"
 #include "support/ChapterScene.h"
@@ -76,11 +77,13 @@ TEST_F(ChapterOneRoute, the_barrel_and_the_crate_by_the_shed_hide_a_stun_gun_par
     }
 }
 
-TEST_F(ChapterOneRoute, the_car_west_of_the_house_lacks_its_front_wheels_and_the_workbench_puts_the_stun_gun_together) {
+TEST_F(ChapterOneRoute, the_car_in_the_front_yard_lacks_its_front_wheels_and_the_workbench_puts_the_stun_gun_together) {
     EXPECT_EQ(engine.find("NormalCar1_FrontLeftWheel"), nullptr);
     EXPECT_EQ(engine.find("NormalCar1_FrontRightWheel"), nullptr);
     EXPECT_NE(engine.find("WheelRL"), nullptr);
-    standAt(-4.5f, 1.1f, 8.0f);
+    standAt(-2.0f, 1.1f, -3.8f);
+    EXPECT_EQ(message(), VariblesGlobalText::Text14) << "the car's hint, on the way to it";
+    closeMessage();
     tap("ActionCar");
     EXPECT_EQ(message(), VariblesGlobalText::Text5);
 
@@ -139,6 +142,40 @@ TEST_F(ChapterOneRoute, the_yards_gateway_leads_onto_a_fenced_lane_and_off_the_g
     // The way in from the lane is the gateway.
     auto back = physics->raycast(lane, {0, 0, 1}, 30.0f);
     EXPECT_TRUE(!back || back->distance > 4.5f) << "the gateway stands open";
+}
+
+/// The first minute in the classic mode: the grandpa at his post in the main room (the granny
+/// away, so that only his sight counts).
+class ChapterOneStart : public test::PursuerScene {
+protected:
+    void SetUp() override {
+        PursuerScene::SetUp();
+        load("game", 1);
+        keepOnly({"GrandPA"});
+        run(0.5f);
+    }
+};
+
+TEST_F(ChapterOneStart, the_grandpa_at_his_post_sees_nothing_of_the_cell_the_back_hall_and_the_stairs) {
+    struct Place {
+        const char* what;
+        float x, y, z;
+    };
+    const glm::vec3 post = position("GrandPA");
+    for (const Place& p : {Place{"the cell, by its door to the main room", 6.9f, 1.1f, 11.0f},
+                           Place{"the hall, out of the cell's door", 9.8f, 1.1f, 13.7f},
+                           Place{"the hall's back, at the keypad", 11.9f, 1.1f, 13.4f},
+                           Place{"the hall, at the foot of the stairs", 12.1f, 1.1f, 4.6f},
+                           Place{"the back door", 10.35f, 1.1f, 16.6f}}) {
+        putPlayer(GameScenario::house(p.x, p.y, p.z));
+        run(0.5f);
+        EXPECT_EQ(VariblesGlobal::PaSee, 0) << p.what;
+        EXPECT_LT(glm::distance(position("GrandPA"), post), 0.5f) << "he stays at his post: " << p.what;
+    }
+    // In his room he sees the player at once.
+    putPlayer(GameScenario::house(6.0f, 1.1f, 5.0f));
+    run(0.3f);
+    EXPECT_EQ(VariblesGlobal::PaSee, 1);
 }
 
 } // namespace

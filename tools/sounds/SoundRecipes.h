@@ -521,6 +521,25 @@ inline void musicLoop(Sound& s) {
     std::copy(two.samples.begin() + static_cast<std::ptrdiff_t>(s.samples.size()), two.samples.end(), s.samples.begin());
 }
 
+/// The ending of chapter two: a quiet tune in C major over the hiss of the river, looped.
+inline void finishTheme(Sound& s) {
+    const float tune[] = {261.63f, 329.63f, 392.0f, 523.25f, 493.88f, 392.0f,
+                          440.0f,  349.23f, 392.0f, 329.63f, 293.66f, 261.63f};
+    for (int i = 0; i < 12; ++i) addPartials(s, static_cast<float>(i), tune[i], {1.0f, 2.0f, 3.0f}, 1.4f, 0.22f);
+    for (float at : {0.0f, 4.0f, 8.0f}) addPartials(s, at, 130.81f, {1.0f, 2.0f}, 4.0f, 0.18f);
+    Noise noise(461);
+    auto water = lowpass(700.0f);
+    add(s, 0.0f, s.seconds(), [&](float) { return water.process(noise.white()) * 0.05f; });
+    reverb(s, 0.3f, 1.5f);
+    // Both ends fade to silence, so that the loop joins without a click.
+    const std::size_t fade = static_cast<std::size_t>(0.4f * static_cast<float>(s.rate));
+    for (std::size_t i = 0; i < fade && i < s.samples.size() / 2; ++i) {
+        const float g = static_cast<float>(i) / static_cast<float>(fade);
+        s.samples[i] *= g;
+        s.samples[s.samples.size() - 1 - i] *= g;
+    }
+}
+
 /// A horror sting: a boom under a screeching dissonant cluster.
 inline void sting(Sound& s) {
     thud(s, 0.0f, 62.0f, 32.0f, 0.5f, 1.0f, 311);
@@ -705,6 +724,7 @@ inline std::span<const Recipe> recipes() {
         {"SoundBoxCrash2", 0.7f, 0.85f, soundBoxCrash2},
         {"carEngine", 2.0f, 0.6f, carEngine},
         {"radioMusic", 4.0f, 0.5f, radioMusic},
+        {"finishTheme", 12.0f, 0.5f, finishTheme, true},
     };
     return table;
 }

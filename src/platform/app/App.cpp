@@ -11,6 +11,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
+#include "platform/app/FramePacing.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/app/SoakInput.h"
 #include "platform/core/Engine.h"
@@ -131,11 +132,9 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
             break;
         }
         if (!capture && cl.frames && frame >= *cl.frames) break;
-        int target = engine.time().targetFrameRate;
-        if (!engine.time().vSync && target > 0) {
-            auto next = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
-            std::this_thread::sleep_until(next);
-        }
+        if (const double shortest = shortestFrameSeconds(engine.time()); shortest > 0.0)
+            std::this_thread::sleep_until(
+                now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(shortest)));
     }
     if (player) player->writeEnd();
     return 0;

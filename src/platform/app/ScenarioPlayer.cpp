@@ -9,10 +9,12 @@
 
 #include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/nav/NavigationSystem.h"
+#include "platform/services/IPreferences.h"
 #include "platform/ui/Button.h"
 
 namespace eng {
@@ -85,12 +87,21 @@ void ScenarioPlayer::input(Engine&) {
         }
     }
     VirtualInput* vi = engine_.service<VirtualInput>();
+    std::erase_if(keys_, [&](const HeldKey& k) {
+        const bool up = k.until <= now_ + kDueTolerance;
+        if (up && vi) vi->keyUp(k.name);
+        return up;
+    });
     if (vi) steer(*vi);
     while (next_ < events_.size() && due(events_[next_])) apply(events_[next_++]);
-    // A held joystick adds its direction every frame, after the input system began the frame.
+    // A held joystick or stick adds its direction every frame, after the input system began the frame.
     std::erase_if(joysticks_, [&](const HeldJoystick& j) { return j.until <= now_ + kDueTolerance; });
     if (vi)
-        for (const HeldJoystick& j : joysticks_) vi->joystick += j.direction;
+        for (const HeldJoystick& j : joysticks_) {
+            if (j.kind == ScenarioEvent::Kind::LeftStick) vi->leftStick(j.direction);
+            else if (j.kind == ScenarioEvent::Kind::RightStick) vi->rightStick(j.direction, engine_.time().unscaledDeltaTime);
+            else vi->joystick += j.direction;
+        }
 }
 
 bool ScenarioPlayer::due(const ScenarioEvent& e) {
@@ -103,7 +114,7 @@ bool ScenarioPlayer::due(const ScenarioEvent& e) {
 }
 
 bool ScenarioPlayer::finished() const {
-    return next_ == events_.size() && releases_.empty() && !steer_.walking && !steer_.turning;
+    return next_ == events_.size() && releases_.empty() && keys_.empty() && !steer_.walking && !steer_.turning;
 }
 
 bool ScenarioPlayer::waitsForWalks() const { return !events_.empty() && events_.back().segment > 0; }
@@ -252,8 +263,25 @@ void ScenarioPlayer::apply(const ScenarioEvent& e) {
                 Log::warning("scenario line " + std::to_string(e.line) + ": " + error);
         }
         break;
+    case K::Prefs:
+        if (IPreferences* prefs = engine_.service<IPreferences>())
+            for (const auto& [key, value] : e.values.items()) {
+                if (value.is_string()) prefs->setString(key, value.get<std::string>());
+                else if (auto whole = JsonRead::wholeInt(value)) prefs->setInt(key, *whole);
+                else prefs->setFloat(key, *JsonRead::finiteFloat(value));
+            }
+        else
+            Log::warning("scenario line " + std::to_string(e.line) + ": no preferences to set");
+        break;
     case K::Dump:
         writeDump(e.name, e.objects);
+        break;
+    case K::Remove:
+        // Switched off at once, so that a line at 0 keeps the object's scripts from starting.
+        if (GameObject* o = target(e)) {
+            o->setActive(false);
+            engine_.destroy(*o);
+        }
         break;
     case K::WalkTo:
         startWalk(e);
@@ -268,13 +296,20 @@ void ScenarioPlayer::apply(const ScenarioEvent& e) {
         }
         break;
     case K::Joystick:
-        if (e.duration > 0.0f) joysticks_.push_back({e.vector, now_ + e.duration});
+    case K::LeftStick:
+    case K::RightStick:
+        if (e.duration > 0.0f) joysticks_.push_back({e.vector, now_ + e.duration, e.kind});
         break;
     case K::Drag:
         if (VirtualInput* vi = virtualInput(e)) vi->lookDrag += e.vector;
         break;
     case K::Key:
-        if (VirtualInput* vi = virtualInput(e)) vi->keyPressed(e.name);
+    case K::Hold:
+        // A key is pressed as a finger would: down now, up after a tap's length or the hold.
+        if (VirtualInput* vi = virtualInput(e)) {
+            vi->keyDown(e.name);
+            keys_.push_back({e.name, now_ + (e.kind == K::Hold ? e.duration : kTapLength)});
+        }
         break;
     case K::Click:
         if (GameObject* o = target(e)) {

@@ -47,6 +47,11 @@ private:
     struct HeldJoystick {
         glm::vec2 direction;
         float until;
+        ScenarioEvent::Kind kind = ScenarioEvent::Kind::Joystick;  // or a gamepad stick
+    };
+    struct HeldKey {
+        std::string name;
+        float until;
     };
     /// A walk along a path of the navigation mesh, or a turn of the view to a point.
     struct Steering {
@@ -66,6 +71,7 @@ private:
     float now_ = 0.0f;
     std::vector<PendingRelease> releases_;
     std::vector<HeldJoystick> joysticks_;
+    std::vector<HeldKey> keys_;
     Steering steer_;
     int segment_ = 0;
     float segmentStart_ = 0.0f;

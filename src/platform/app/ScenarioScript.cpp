@@ -28,8 +28,9 @@ const std::map<std::string, ScenarioEvent::Kind>& actions() {
     static const std::map<std::string, K> m = {
         {"tap", K::Tap},         {"press", K::Press}, {"release", K::Release}, {"tapScreen", K::TapScreen},
         {"joystick", K::Joystick}, {"drag", K::Drag}, {"click", K::Click},     {"key", K::Key},
-        {"teleport", K::Teleport}, {"set", K::Set},   {"dump", K::Dump},       {"walkTo", K::WalkTo},
-        {"lookAt", K::LookAt}};
+        {"teleport", K::Teleport}, {"set", K::Set},   {"prefs", K::Prefs}, {"dump", K::Dump},     {"walkTo", K::WalkTo},
+        {"lookAt", K::LookAt},   {"hold", K::Hold},   {"leftStick", K::LeftStick}, {"rightStick", K::RightStick},
+        {"remove", K::Remove}};
     return m;
 }
 
@@ -61,13 +62,17 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
     case K::Release:
     case K::Click:
     case K::Key:
+    case K::Hold:
     case K::Dump:
+    case K::Remove:
         if (!v.is_string() || v.get<std::string>().empty()) return "\"" + action + "\" takes a name";
         e.name = v.get<std::string>();
         break;
     case K::TapScreen:
     case K::Drag:
     case K::Joystick:
+    case K::LeftStick:
+    case K::RightStick:
         if (!readNumbers(v, &e.vector.x, 2)) return "\"" + action + "\" takes [x, y] within " + bound();
         break;
     case K::Teleport:
@@ -84,9 +89,17 @@ std::string readEvent(const json& j, ScenarioEvent& e) {
         if (!v.is_object()) return "\"set\" takes an object of statics by name";
         e.values = v;
         break;
+    case K::Prefs:
+        if (!v.is_object()) return "\"prefs\" takes an object of preferences by key";
+        for (const auto& [key, value] : v.items())
+            if (!value.is_string() && !JsonRead::wholeInt(value) && !JsonRead::finiteFloat(value))
+                return "preference '" + key + "' takes a number or a text";
+        e.values = v;
+        break;
     }
     if (j.contains("for")) {
-        if (e.kind != K::Joystick) return "\"for\" goes with \"joystick\"";
+        if (e.kind != K::Joystick && e.kind != K::Hold && e.kind != K::LeftStick && e.kind != K::RightStick)
+            return "\"for\" goes with \"joystick\", \"hold\", \"leftStick\" or \"rightStick\"";
         auto seconds = JsonRead::finiteFloat(j["for"]);
         if (!seconds || *seconds < 0.0f) return "\"for\" takes seconds";
         e.duration = *seconds;

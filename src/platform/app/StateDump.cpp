@@ -5,6 +5,7 @@
 #include "platform/core/StaticRegistry.h"
 #include "platform/services/RequestLog.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -56,6 +57,10 @@ json makeDumpRecord(Engine& engine, const std::string& label, float runTime, con
         objs[name] = o;
     }
     record["objects"] = objs;
+    json captions = json::array();
+    if (auto* canvas = engine.subsystem<ui::CanvasSystem>())
+        for (const ui::CaptionLine& line : canvas->captions().lines()) captions.push_back(line.text);
+    record["captions"] = captions;
     if (RequestLog* requests = engine.service<RequestLog>())
         record["requests"] = requests->take();
     else

@@ -168,4 +168,16 @@ void AudioDevice::setListener(const glm::vec3& position, const glm::vec3& forwar
 
 void AudioDevice::setMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
+float AudioDevice::masterGain() const {
+    ALfloat gain = 0.0f;
+    alGetListenerf(AL_GAIN, &gain);
+    return gain;
+}
+
+float AudioDevice::gainOf(unsigned source) const {
+    ALfloat gain = 0.0f;
+    alGetSourcef(source, AL_GAIN, &gain);
+    return gain;
+}
+
 } // namespace eng

@@ -50,6 +50,10 @@ public:
     void setListener(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up);
     /// Overall loudness, 0 to 1.
     void setMasterGain(float gain);
+    /// The listener's gain as the device holds it.
+    float masterGain() const;
+    /// The gain a source plays at, as the device holds it.
+    float gainOf(unsigned source) const;
 
 private:
     struct Handles;

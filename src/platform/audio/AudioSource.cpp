@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/WidgetFields.h"
 
 namespace eng {
 
@@ -27,13 +28,21 @@ void AudioSource::detach() {
 
 VoiceSettings AudioSource::settings(float volumeScale, bool looping) const {
     VoiceSettings s;
-    s.gain = mute ? 0.0f : volume * volumeScale;
+    s.gain = mute || !system_ ? 0.0f : volume * volumeScale * system_->groupVolume(group);
     s.loop = looping;
     s.spatial = spatialBlend >= 0.5f;
     if (s.spatial) s.position = transform().position();
     s.minDistance = minDistance;
     s.maxDistance = maxDistance;
     return s;
+}
+
+bool AudioSource::audible() const {
+    if (mute || volume <= 0.0f) return false;
+    if (main_) return true;
+    for (const Shot& s : shots_)
+        if (s.volumeScale > 0.0f) return true;
+    return false;
 }
 
 void AudioSource::play() {
@@ -67,6 +76,9 @@ void AudioSource::step(float dt) {
 ENG_REGISTER_COMPONENT(AudioSource, field("clip", &AudioSource::clip), field("volume", &AudioSource::volume),
                        field("loop", &AudioSource::loop), field("spatialBlend", &AudioSource::spatialBlend),
                        field("playOnAwake", &AudioSource::playOnAwake), field("minDistance", &AudioSource::minDistance),
-                       field("maxDistance", &AudioSource::maxDistance), field("mute", &AudioSource::mute))
+                       field("maxDistance", &AudioSource::maxDistance), field("mute", &AudioSource::mute),
+                       field("caption", &AudioSource::caption),
+                       ui::namedField("group", "\"effects\", \"music\" or \"interface\"", &AudioSource::group,
+                                      &parseSoundGroup))
 
 } // namespace eng

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/SoundGroup.h"
 #include "platform/core/Component.h"
 
 namespace eng {
@@ -29,6 +30,11 @@ public:
     float maxDistance = 500.0f;
     /// Silent while set, but still playing (its clock runs on).
     bool mute = false;
+    /// The key of the caption shown while it is heard ("Footsteps"); empty: never captioned.
+    std::string caption;
+    /// The volume setting it follows; scene files write "effects" (the default), "music" or
+    /// "interface".
+    SoundGroup group = SoundGroup::Effects;
 
     /// Starts `clip` from its beginning (replacing what this source played).
     void play();
@@ -40,10 +46,15 @@ public:
     void setClip(const std::string& assetPath);
     /// Plays another clip once over whatever this source plays, at volume × volumeScale.
     void playOneShot(const std::string& assetPath, float volumeScale = 1.0f);
+    /// The gain its clip plays at (0 when stopped): volume, mute and the volume settings.
+    float playedGain() const { return main_ ? main_->gain() : 0.0f; }
     /// Seconds into the playing clip (0 when stopped).
     float time() const { return main_ ? main_->time() : 0.0f; }
     /// One-shots still sounding.
     std::size_t oneShotCount() const { return shots_.size(); }
+    /// Something of it sounds now: its clip or a one-shot plays, loud enough to hear (a
+    /// source at volume 0 or muted plays on unheard).
+    bool audible() const;
 
     /// Advances the clocks by real seconds and applies this frame's settings (the audio system
     /// calls it once a frame).

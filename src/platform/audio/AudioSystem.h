@@ -6,18 +6,28 @@
 
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundGroup.h"
+#include "platform/audio/HeardSound.h"
 #include "platform/core/Subsystem.h"
 
 namespace eng {
 
 class AudioSource;
 class Engine;
+class Transform;
 
 /// Plays the audio sources of the scene. Each frame (late, on real time, so that a paused game
 /// still finishes its sounds) it places the listener on the drawing camera (`Camera::drawing`:
 /// a catch camera that takes over the view takes over the ears too) and advances every source.
 /// Without a device the sources keep their clocks and nothing is heard, so one-shot sounds
 /// still end after their clip's length.
+///
+/// The loudness follows the preferences at once, checked every frame: "Volume" (0 to 1) is the
+/// listener's gain, over everything; "EffectsVolume" (0 to 1) scales the world's sounds, not
+/// the music or the interface's. Missing keys mean full loudness.
+///
+/// It also lists, every frame, the captioned sounds the listener hears (`heard`): whatever
+/// the volume settings, so that captions show when the sound is turned down.
 class AudioSystem : public Subsystem {
 public:
     /// `device` may be null: a silent run.
@@ -32,11 +42,23 @@ public:
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
-    /// Overall loudness, 0 to 1 (1 at start).
+    /// Overall loudness, 0 to 1 (1 at start): the listener's gain.
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
+    /// Loudness of the world's sounds, 0 to 1 (1 at start).
+    void setEffectsVolume(float volume);
+    /// The factor on a source of this group.
+    float groupVolume(SoundGroup group) const { return group == SoundGroup::Effects ? effectsVolume_ : 1.0f; }
+
+    /// The captioned sounds heard in the last frame: playing loud enough to hear, and those
+    /// placed in the world within their maxDistance of the listener.
+    const std::vector<HeardSound>& heard() const { return heard_; }
 
     void lateUpdate(float dt) override;
+
+    /// The preference keys it follows.
+    static constexpr const char* kVolumeKey = "Volume";
+    static constexpr const char* kEffectsVolumeKey = "EffectsVolume";
 
 private:
     Engine& engine_;
@@ -44,6 +66,11 @@ private:
     std::unique_ptr<AudioDevice> device_;  // after clips_: its buffers go before the clips
     std::vector<AudioSource*> sources_;
     float masterVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    std::vector<HeardSound> heard_;
+
+    void followPreferences();
+    void listHeard(const Transform* listener);
 };
 
 /// Adds the audio subsystem to an engine. Windowed runs open the sound device (the default

@@ -8,7 +8,7 @@
 namespace eng {
 
 AudioVoice::AudioVoice(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, AudioDevice* device)
-    : clip_(std::move(clip)), device_(device), loop_(settings.loop) {
+    : clip_(std::move(clip)), device_(device), loop_(settings.loop), gain_(settings.gain) {
     if (device_) source_ = device_->play(*clip_, settings);
 }
 
@@ -16,7 +16,7 @@ AudioVoice::~AudioVoice() { release(); }
 
 AudioVoice::AudioVoice(AudioVoice&& other) noexcept
     : clip_(std::move(other.clip_)), device_(other.device_), source_(std::exchange(other.source_, 0u)),
-      time_(other.time_), loop_(other.loop_) {}
+      time_(other.time_), loop_(other.loop_), gain_(other.gain_) {}
 
 AudioVoice& AudioVoice::operator=(AudioVoice&& other) noexcept {
     if (this != &other) {
@@ -26,6 +26,7 @@ AudioVoice& AudioVoice::operator=(AudioVoice&& other) noexcept {
         source_ = std::exchange(other.source_, 0u);
         time_ = other.time_;
         loop_ = other.loop_;
+        gain_ = other.gain_;
     }
     return *this;
 }
@@ -35,8 +36,11 @@ void AudioVoice::release() {
     source_ = 0;
 }
 
+float AudioVoice::gain() const { return source_ ? device_->gainOf(source_) : gain_; }
+
 bool AudioVoice::advance(float dt, const VoiceSettings& settings) {
     loop_ = settings.loop;
+    gain_ = settings.gain;
     const float length = clip_->length();
     time_ += dt;
     if (loop_ && length > 0.0f) {

@@ -25,6 +25,8 @@ public:
     bool advance(float dt, const VoiceSettings& settings);
     /// Seconds into the clip.
     float time() const { return time_; }
+    /// The gain it plays at: the device's, or the one it was given in a silent run.
+    float gain() const;
     const AudioClip& clip() const { return *clip_; }
 
 private:
@@ -33,6 +35,7 @@ private:
     unsigned source_ = 0;
     float time_ = 0.0f;
     bool loop_;
+    float gain_;
     void release();
 };
 

@@ -13,6 +13,7 @@ struct Time {
     float maximumDeltaTime = 0.25f;  ///< longer frames are cut to this
     int frameCount = 0;
     int targetFrameRate = -1;        ///< -1: the display's rate
+    int frameCap = 0;                ///< frames a second at most, whatever else asks; 0: no cap
     bool vSync = true;
     bool inFixedStep = false;
 };

@@ -37,6 +37,7 @@ void VirtualInput::pointerDown(int id, glm::vec2 position) {
     p->held = true;
     p->pressed = true;
     worldEvents.push_back({id, position, true});
+    if (id != gamepadPointer) lastDevice = id == mousePointer ? InputDevice::Mouse : InputDevice::Touch;
 }
 
 void VirtualInput::pointerMove(int id, glm::vec2 position) {
@@ -58,6 +59,59 @@ void VirtualInput::pointerUp(int id, glm::vec2 position) {
 
 bool VirtualInput::wasPressed(std::string_view name) const {
     return std::find(keysPressed.begin(), keysPressed.end(), name) != keysPressed.end();
+}
+
+glm::vec2 LookTuning::tuned(glm::vec2 drag, InputDevice device) const {
+    float scale = device == InputDevice::Gamepad ? gamepad : device == InputDevice::Mouse ? mouse : touch;
+    drag *= scale;
+    if (invertY) drag.y = -drag.y;
+    return drag;
+}
+
+namespace {
+bool takesCentre(const std::string& name) { return name == "E" || name == "PadSouth"; }
+} // namespace
+
+InputDevice VirtualInput::deviceOfKey(std::string_view name) {
+    return name.starts_with("Pad") ? InputDevice::Gamepad : InputDevice::Keyboard;
+}
+
+void VirtualInput::keyDown(const std::string& name) {
+    keysHeld.insert(name);
+    keyPressed(name);
+    lastDevice = deviceOfKey(name);
+    if (takesCentre(name) && !menuNavigation) pointerDown(gamepadPointer, screenSize * 0.5f);
+}
+
+void VirtualInput::keyUp(const std::string& name) {
+    keysHeld.erase(name);
+    if (takesCentre(name)) pointerUp(gamepadPointer, screenSize * 0.5f);
+}
+
+glm::vec2 VirtualInput::keyDirection() const {
+    auto held = [this](const char* a, const char* b) { return isHeld(a) || isHeld(b) ? 1.0f : 0.0f; };
+    return {held("D", "Right") - held("A", "Left"), held("W", "Up") - held("S", "Down")};
+}
+
+glm::vec2 VirtualInput::deadZoned(glm::vec2 stick) {
+    float length = glm::length(stick);
+    if (length < stickDeadZone) return glm::vec2(0.0f);
+    float scaled = std::min((length - stickDeadZone) / (1.0f - stickDeadZone), 1.0f);
+    return stick / length * scaled;
+}
+
+void VirtualInput::leftStick(glm::vec2 stick) {
+    glm::vec2 walk = deadZoned(stick);
+    if (walk == glm::vec2(0.0f)) return;
+    joystick += walk;
+    lastDevice = InputDevice::Gamepad;
+}
+
+void VirtualInput::rightStick(glm::vec2 stick, float dt) {
+    glm::vec2 turn = deadZoned(stick);
+    if (turn == glm::vec2(0.0f)) return;
+    lookDrag += look.tuned(turn * stickLookSpeed * dt, InputDevice::Gamepad);
+    lastDevice = InputDevice::Gamepad;
 }
 
 glm::vec2 VirtualInput::joystickDirection() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,21 @@ struct PointerEvent {
     bool down = false;
 };
 
+/// The kind of device an input came from.
+enum class InputDevice { Touch, Mouse, Keyboard, Gamepad };
+
+/// How the view follows each device, set by the game's settings: multipliers of the drag in
+/// pixels, and the vertical look turned over. Scenario drags are taken as they are.
+struct LookTuning {
+    float mouse = 1.0f;
+    float touch = 1.0f;
+    float gamepad = 1.0f;
+    bool invertY = false;
+
+    /// The drag of a pointer (mouse or finger, by pointer id) or of the right stick, tuned.
+    glm::vec2 tuned(glm::vec2 drag, InputDevice device) const;
+};
+
 /// The device-independent input of one frame: what the keyboard, mouse, touch screen, gamepad,
 /// on-screen controls and scenario scripts say, in one place. The window's input system (or the
 /// scenario runner in headless runs) calls `beginFrame` and feeds it; widgets and scripts read it.
@@ -40,6 +56,18 @@ struct VirtualInput {
     glm::vec2 joystick{0.0f};
     /// View drag of this frame in pixels (x to the right, y up), summed over its sources.
     glm::vec2 lookDrag{0.0f};
+    /// Keys and gamepad buttons held down now, by the names of `keysPressed`; they outlast
+    /// `beginFrame`. WASD and the arrow keys held walk (see `keyDirection`).
+    std::set<std::string> keysHeld;
+    /// The device of the latest input: the game shows that device's key glyphs.
+    InputDevice lastDevice = InputDevice::Touch;
+    LookTuning look;
+    /// Gamepad rumble asked for and not yet played: strength 0 to 1 and seconds.
+    struct Rumble {
+        float strength = 0.0f;
+        float seconds = 0.0f;
+    };
+    std::vector<Rumble> rumbles;
     /// Pointers down now or released during this frame.
     std::vector<PointerState> pointers;
     /// Keys that went down during this frame, by name ("W", "Escape", "F11", "Space", "Left"),
@@ -77,6 +105,29 @@ struct VirtualInput {
     const PointerState* pointer(int id) const;
 
     void keyPressed(std::string name) { keysPressed.push_back(std::move(name)); }
+    /// A key or gamepad button went down (names as in `keysPressed`): pressed, held, the
+    /// device noted. "E" and "PadSouth" outside menus also press at the screen centre
+    /// (`gamepadPointer`), the take-and-use of the thing in the middle of the view.
+    void keyDown(const std::string& name);
+    /// The key went up; the screen-centre press of "E" or "PadSouth" ends.
+    void keyUp(const std::string& name);
+    /// Whether the key is held now.
+    bool isHeld(std::string_view name) const { return keysHeld.count(std::string(name)) > 0; }
+    /// The walking direction of the held keys: WASD or the arrows.
+    glm::vec2 keyDirection() const;
+    /// Adds a gamepad stick, each axis -1 to 1 (y up), for a frame of `dt` seconds: the left
+    /// one walks, the right one turns the view at `stickLookSpeed` (tuned by `look`).
+    void leftStick(glm::vec2 stick);
+    void rightStick(glm::vec2 stick, float dt);
+
+    /// Pixels of view drag a second with the right stick pushed fully.
+    static constexpr float stickLookSpeed = 900.0f;
+    /// Stick travel ignored around the centre.
+    static constexpr float stickDeadZone = 0.2f;
+    /// The stick's travel beyond the dead zone, rescaled to reach 1 at the rim.
+    static glm::vec2 deadZoned(glm::vec2 stick);
+    /// The device a key name belongs to: "Pad..." the gamepad, anything else the keyboard.
+    static InputDevice deviceOfKey(std::string_view name);
     /// Whether the key went down this frame.
     bool wasPressed(std::string_view name) const;
 

@@ -21,6 +21,12 @@ const char* padButtonName(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "PadRight";
     case SDL_CONTROLLER_BUTTON_A: return "PadSouth";
     case SDL_CONTROLLER_BUTTON_B: return "PadEast";
+    case SDL_CONTROLLER_BUTTON_X: return "PadWest";
+    case SDL_CONTROLLER_BUTTON_Y: return "PadNorth";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "PadLB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "PadRB";
+    case SDL_CONTROLLER_BUTTON_START: return "PadStart";
+    case SDL_CONTROLLER_BUTTON_BACK: return "PadBack";
     default: return nullptr;
     }
 }
@@ -30,13 +36,6 @@ namespace {
 
 float axis(Sint16 value) {
     return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f);
-}
-
-glm::vec2 deadZoned(glm::vec2 stick) {
-    float length = glm::length(stick);
-    if (length < InputSystem::stickDeadZone) return glm::vec2(0.0f);
-    float scaled = std::min((length - InputSystem::stickDeadZone) / (1.0f - InputSystem::stickDeadZone), 1.0f);
-    return stick / length * scaled;
 }
 
 } // namespace
@@ -84,9 +83,22 @@ void InputSystem::stickAsPad() {
     stickDirection_ = direction;
 }
 
-glm::vec2 InputSystem::keyDirection() const {
-    auto held = [this](const char* a, const char* b) { return keysHeld_.count(a) || keysHeld_.count(b) ? 1.0f : 0.0f; };
-    return {held("D", "Right") - held("A", "Left"), held("W", "Up") - held("S", "Down")};
+// A trigger is a button once pressed past half way.
+void InputSystem::trigger(float value, bool& held, const char* name) {
+    const bool now = value > 0.5f;
+    if (now == held) return;
+    held = now;
+    if (now) input_.keyDown(name);
+    else input_.keyUp(name);
+}
+
+void InputSystem::playRumbles() {
+    for (const VirtualInput::Rumble& r : input_.rumbles) {
+        const auto strength = static_cast<Uint16>(std::clamp(r.strength, 0.0f, 1.0f) * 65535.0f);
+        const auto ms = static_cast<Uint32>(std::max(r.seconds, 0.0f) * 1000.0f);
+        for (SDL_GameController* pad : pads_) SDL_GameControllerRumble(pad, strength, strength, ms);
+    }
+    input_.rumbles.clear();
 }
 
 void InputSystem::handle(const SDL_Event& e, Engine& engine) {
@@ -102,6 +114,7 @@ void InputSystem::handle(const SDL_Event& e, Engine& engine) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input_.pointerMove(VirtualInput::mousePointer, toPixels(glm::vec2(e.motion.x, e.motion.y)));
+        input_.lastDevice = InputDevice::Mouse;
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -118,16 +131,14 @@ void InputSystem::handle(const SDL_Event& e, Engine& engine) {
         fingers_.erase(e.tfinger.fingerId);
         break;
     case SDL_KEYDOWN: {
-        std::string name = SDL_GetKeyName(e.key.keysym.sym);
-        keysHeld_.insert(name);
         if (e.key.repeat) break;
-        input_.keyPressed(name);
+        input_.keyDown(SDL_GetKeyName(e.key.keysym.sym));
         if (e.key.keysym.sym == SDLK_F11) window_->toggleFullscreen();
         if (e.key.keysym.sym == SDLK_ESCAPE) input_.cursorLocked = false;
         break;
     }
     case SDL_KEYUP:
-        keysHeld_.erase(SDL_GetKeyName(e.key.keysym.sym));
+        input_.keyUp(SDL_GetKeyName(e.key.keysym.sym));
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
@@ -147,18 +158,17 @@ void InputSystem::handle(const SDL_Event& e, Engine& engine) {
         case SDL_CONTROLLER_AXIS_LEFTY: leftStick_.y = -v; break;  // SDL's y grows downwards
         case SDL_CONTROLLER_AXIS_RIGHTX: rightStick_.x = v; break;
         case SDL_CONTROLLER_AXIS_RIGHTY: rightStick_.y = -v; break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: trigger(v, leftTrigger_, "PadLT"); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: trigger(v, rightTrigger_, "PadRT"); break;
         default: break;
         }
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN:
-        if (const char* name = padButtonName(e.cbutton.button)) input_.keyPressed(name);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && !input_.menuNavigation)
-            input_.pointerDown(VirtualInput::gamepadPointer, input_.screenSize * 0.5f);
+        if (const char* name = padButtonName(e.cbutton.button)) input_.keyDown(name);
         break;
     case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-            input_.pointerUp(VirtualInput::gamepadPointer, input_.screenSize * 0.5f);
+        if (const char* name = padButtonName(e.cbutton.button)) input_.keyUp(name);
         break;
     default:
         break;
@@ -167,13 +177,18 @@ void InputSystem::handle(const SDL_Event& e, Engine& engine) {
 
 void InputSystem::input(Engine& engine) {
     input_.beginFrame();
-    if (!window_) return;
+    if (!window_) {
+        input_.joystick += input_.keyDirection();  // keys held by a scenario
+        return;
+    }
     input_.screenSize = glm::vec2(window_->drawableSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, engine);
-    input_.joystick += keyDirection() + deadZoned(leftStick_);
+    input_.joystick += input_.keyDirection();
+    input_.leftStick(leftStick_);
     stickAsPad();
-    input_.lookDrag += deadZoned(rightStick_) * stickLookSpeed * engine.time().unscaledDeltaTime;
+    input_.rightStick(rightStick_, engine.time().unscaledDeltaTime);
+    playRumbles();
     if (input_.cursorLocked != grabbed_) {
         grabbed_ = input_.cursorLocked;
         window_->setMouseGrab(grabbed_);

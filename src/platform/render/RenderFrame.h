@@ -93,6 +93,7 @@ struct RenderFrame {
     Environment environment;
     std::vector<DrawItem> items;
     std::vector<LightItem> lights;
+    float brightness = 1.0f;  ///< see `ViewSettings::brightness`
 };
 
 } // namespace eng

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/core/StaticPieces.h"
 #include "platform/render/BakedLight.h"
@@ -170,6 +171,8 @@ void RenderSystem::collect(glm::ivec2 size) {
     frame_.items.clear();
     frame_.lights.clear();
     frame_.environment = environment_;
+    const ViewSettings* view = engine_.service<ViewSettings>();
+    frame_.brightness = view ? view->brightness : 1.0f;
     Camera* camera = Camera::drawing(engine_.scene());
     frame_.camera = {};
     frame_.camera.clearColor = environment_.background;

@@ -91,7 +91,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFogRange;  // start, 1 / (end - start), on
-uniform float uGamma;
+uniform float uBrightness;
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
 uniform vec4 uLightDirection[LIGHTS];  // xyz where a spot shines, w: 1 / range^2 (0: no range)
@@ -152,8 +152,7 @@ void main() {
     color += vEmissive;
     if (uFogRange.z > 0.5) color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
     vec3 shown = sqrt(clamp(color, 0.0, 1.0));
-    if (uGamma != 1.0) shown = pow(shown, vec3(uGamma));
-    fragColor = vec4(shown, albedo.a);
+    fragColor = vec4(shown * (uBrightness - (uBrightness - 1.0) * shown), albedo.a);
 }
 )";
 
@@ -219,7 +218,7 @@ SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights) {
         const GlProgram& p = v.program;
         v.u = {p.uniform("uViewProj"),      p.uniform("uTexture"),        p.uniform("uLightmap"),
                p.uniform("uAmbient"),       p.uniform("uCameraPos"),      p.uniform("uFogColor"),
-               p.uniform("uFogRange"),      p.uniform("uGamma"),          p.uniform("uLightPosition"),
+               p.uniform("uFogRange"),      p.uniform("uBrightness"),          p.uniform("uLightPosition"),
                p.uniform("uLightDirection"), p.uniform("uLightColor"),    p.uniform("uLightCone")};
         v.built = true;
         v.frame = frameNumber_ - 1;
@@ -263,7 +262,7 @@ void SceneRenderer::setFrameUniforms(const Variant& v) {
     GlProgram::set(v.u.ambient, toLinear(env.ambient));
     GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
     GlProgram::set(v.u.fogRange, fog);
-    GlProgram::set(v.u.gamma, gamma);
+    GlProgram::set(v.u.brightness, frame_->brightness);
     GlProgram::set(v.u.texture, 0);
     GlProgram::set(v.u.lightmap, 1);
 }

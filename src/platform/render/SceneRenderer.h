@@ -40,8 +40,6 @@ public:
     /// Clears to the camera's colour and draws the frame into the bound framebuffer.
     void draw(const RenderFrame& frame, glm::ivec2 viewport);
     const Stats& stats() const { return stats_; }
-    /// The power applied to the final colour (1: none), for a brightness setting.
-    float gamma = 1.0f;
 
 private:
     /// Per-object values the vertex shader reads from the instance buffer.
@@ -64,7 +62,7 @@ private:
         std::vector<Instance> instances;
     };
     struct Uniforms {
-        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, gamma;
+        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, brightness;
         int lightPosition, lightDirection, lightColor, lightCone;
     };
     /// A shader built for one kind of surface and number of lights, so that no pixel pays for

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/services/AdvertsClock.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/CurlWebRequests.h"
@@ -22,6 +23,7 @@ const ApplicationInfo kGame{"1.0.0", "com.hollowmere.houseescape", "house-escape
 
 void installServices(Engine& engine) {
     const EngineConfig& config = engine.config();
+    engine.addService<ViewSettings>(std::make_unique<ViewSettings>());
     RequestLog& requests = engine.addService<RequestLog>(std::make_unique<RequestLog>());
     engine.onSceneLoaded([&requests](Scene& scene) { requests.add({{"request", "scene"}, {"name", scene.name()}}); });
     // Headless runs (scenarios, tests) note links and quits instead of acting on them.

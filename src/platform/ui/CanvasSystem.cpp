@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/services/IAdverts.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +48,8 @@ void CanvasSystem::lateUpdate(float) {
     // The scripts may have moved or hidden widgets since the frame began.
     relayout();
     route(false);
+    // Real time: a paused game's captions still go.
+    captions_.step(engine_.time().unscaledDeltaTime);
 }
 
 void CanvasSystem::route(bool startOfFrame) {
@@ -55,6 +58,7 @@ void CanvasSystem::route(bool startOfFrame) {
     const std::vector<PointerUpdate> updates = tracker_.update(*input, engine_.time().frameCount);
     const glm::vec2 look = startOfFrame ? input->lookDrag : input->lookDrag - lookTaken_;
     lookTaken_ = input->lookDrag;
+    router_.setLook(input->look);
     if (advertPanel_.route(engine_.service<IAdverts>(), updates, tracker_.lost(), screen_)) router_.block(layout_);
     else router_.route(layout_, updates, tracker_.lost(), look, startOfFrame);
 }
@@ -64,7 +68,10 @@ bool CanvasSystem::advertShowing() const {
     return adverts && adverts->isShowing();
 }
 
-void CanvasSystem::sceneUnloading(Scene&) { router_.cancelAll(); }
+void CanvasSystem::sceneUnloading(Scene&) {
+    router_.cancelAll();
+    captions_.clear();
+}
 
 VirtualInput* CanvasSystem::virtualInput() const { return engine_.service<VirtualInput>(); }
 
@@ -98,12 +105,14 @@ const DrawList& CanvasSystem::buildDrawList(glm::vec2 screenSize) {
         guiScreen_ = screen_;
     }
     list_.quads.insert(list_.quads.end(), guiList_.quads.begin(), guiList_.quads.end());
+    captions_.draw(list_, text, screen_);
     if (const IAdverts* adverts = engine_.service<IAdverts>()) advertPanel_.draw(list_, text, *adverts, screen_);
     return list_;
 }
 
 void CanvasSystem::drawWidgets(TextEngine& text) {
-    DrawContext context{list_, text, sprites_};
+    const ViewSettings* view = engine_.service<ViewSettings>();
+    DrawContext context{list_, text, sprites_, view ? view->textScale : 1.0f};
     for (const WidgetNode& node : layout_.nodes()) {
         const Selectable* selectable = node.object->getComponent<Selectable>();
         for (Graphic* g : node.object->getComponents<Graphic>()) {

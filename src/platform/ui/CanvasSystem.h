@@ -7,6 +7,7 @@
 
 #include "platform/core/Subsystem.h"
 #include "platform/ui/AdvertPanel.h"
+#include "platform/ui/CaptionBoard.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
@@ -60,6 +61,8 @@ public:
     VirtualInput* virtualInput() const;
     const CanvasLayout& layout() const { return layout_; }
     PointerRouter& router() { return router_; }
+    /// The captions of the sounds heard, drawn over the widgets; cleared when a scene goes.
+    CaptionBoard& captions() { return captions_; }
 
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
@@ -72,6 +75,7 @@ private:
     PointerTracker tracker_;
     PointerRouter router_;
     AdvertPanel advertPanel_;
+    CaptionBoard captions_;
     EventSystem events_{*this};
     SpriteCache sprites_;
     DrawList list_;

@@ -17,6 +17,7 @@ struct DrawContext {
     DrawList& list;
     TextEngine& text;
     SpriteCache& sprites;
+    float textScale = 1.0f;  ///< see `ViewSettings::textScale`
 };
 
 /// Where and how one graphic is drawn this frame.

@@ -151,7 +151,8 @@ void PointerRouter::updateControls(const CanvasLayout& layout, const std::vector
                 auto it = captures_.find(p.id);
                 if (it == captures_.end() || it->second.kind != Kind::Field || it->second.target.get() != node.object)
                     continue;
-                drag += upwards(p.movement);
+                const InputDevice device = p.id == VirtualInput::mousePointer ? InputDevice::Mouse : InputDevice::Touch;
+                drag += look_.tuned(upwards(p.movement), device);
                 pressed = pressed || p.held;
             }
             if (startOfFrame) {

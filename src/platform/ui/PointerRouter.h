@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/ui/PointerTracker.h"
 
 namespace eng::ui {
@@ -33,10 +34,14 @@ public:
     /// touch fields rest.
     void block(const CanvasLayout& layout);
 
+    /// How a drag of the mouse or of a finger on a touch field turns the view.
+    void setLook(const LookTuning& look) { look_ = look; }
+
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }
 
 private:
+    LookTuning look_;
     enum class Kind { Widget, Field, World };
     struct Capture {
         Kind kind = Kind::World;

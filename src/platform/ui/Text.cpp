@@ -10,7 +10,8 @@ namespace eng::ui {
 void Text::draw(DrawContext& context, const GraphicPlacement& placement) {
     if (text.empty() || placement.tint.a <= 0.0f) return;
     TextSettings settings;
-    settings.pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * std::abs(placement.pixelScale.y)));
+    settings.pixelSize = static_cast<int>(
+        std::lround(static_cast<float>(fontSize) * context.textScale * std::abs(placement.pixelScale.y)));
     settings.alignment = alignment;
     settings.wrap = wrap;
     settings.lineSpacing = lineSpacing;

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
 #include "platform/core/VirtualInput.h"
+#include "platform/services/FilePreferences.h"
 #include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
@@ -151,12 +152,27 @@ TEST_F(ScenarioRun, dumps_report_state_scene_player_and_objects) {
     EXPECT_EQ(d[0]["objects"]["Ghost"]["active"], false);
     EXPECT_EQ(d[0]["objects"]["Nobody"]["found"], false);
     EXPECT_EQ(d[0]["player"], json::array({1.0, 0.0, 2.0}));
+    EXPECT_EQ(d[0]["captions"], json::array()) << "no sound heard";
     EXPECT_EQ(d[1]["player"], json::array({5.0, 1.0, 5.0}));
     EXPECT_EQ(d[2]["scene"], "next") << "the scene asked for in frame 40 is loaded at its end";
     EXPECT_EQ(d[2]["player"], nullptr);
     EXPECT_EQ(d[3]["label"], "end");
     EXPECT_NEAR(d[3]["t"].get<float>(), 1.2f, 1e-3f);
     EXPECT_TRUE(d[3]["objects"].contains("Elsewhere"));
+}
+
+TEST_F(ScenarioRun, prefs_lines_store_preferences_as_the_settings_would) {
+    ASSERT_EQ(run("{\"at\":0,\"prefs\":{\"Captions\":1,\"EffectsVolume\":0.5,\"LastRewardDate\":\"x\"}}\n",
+                  {"--seconds", "0.1"}),
+              0);
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "data"))
+        if (entry.path().filename() == "preferences.json") file = entry.path();
+    ASSERT_FALSE(file.empty());
+    const eng::FilePreferences prefs(file);
+    EXPECT_EQ(prefs.getInt("Captions", -1), 1);
+    EXPECT_EQ(prefs.getFloat("EffectsVolume", -1.0f), 0.5f);
+    EXPECT_EQ(prefs.getString("LastRewardDate"), "x");
 }
 
 TEST_F(ScenarioRun, a_bad_script_or_scene_ends_the_run_with_an_error) {
@@ -221,6 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScenarioScriptErrors,
                                            BadLine{"{\"at\":1,\"joystick\":[1]}", "[x, y]"},
                                            BadLine{"{\"at\":1,\"tap\":\"A\",\"for\":2}", "goes with"},
                                            BadLine{"{\"at\":1,\"teleport\":[1,2]}", "[x, y, z]"},
+                                           BadLine{"{\"at\":0,\"prefs\":{\"Captions\":[1]}}", "number or a text"},
                                            BadLine{"not json", "not valid JSON"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 

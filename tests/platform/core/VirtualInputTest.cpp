@@ -1,4 +1,5 @@
 #include "platform/core/VirtualInput.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -70,6 +71,70 @@ TEST(VirtualInput, theJoystickDirectionNeverExceedsLengthOne) {
     EXPECT_NEAR(glm::length(in.joystickDirection()), 1.0f, 1e-6f);
     in.joystick = {0.3f, -0.4f};
     EXPECT_EQ(in.joystickDirection(), glm::vec2(0.3f, -0.4f));
+}
+
+} // namespace
+} // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(VirtualInputKeys, heldKeysWalkUntilTheyGoUpAndTheUseKeysPressTheScreenCentreOutsideMenus) {
+    VirtualInput in;
+    in.keyDown("W");
+    in.keyDown("D");
+    EXPECT_EQ(in.keyDirection(), glm::vec2(1.0f, 1.0f));
+    EXPECT_EQ(in.lastDevice, InputDevice::Keyboard);
+    in.beginFrame();
+    EXPECT_TRUE(in.isHeld("W")) << "held keys outlast the frame";
+    in.keyUp("D");
+    EXPECT_EQ(in.keyDirection(), glm::vec2(0.0f, 1.0f));
+
+    for (const char* use : {"E", "PadSouth"}) {
+        in.beginFrame();
+        in.worldEvents.clear();
+        in.keyDown(use);
+        const PointerState* centre = in.pointer(VirtualInput::gamepadPointer);
+        ASSERT_TRUE(centre) << use;
+        EXPECT_EQ(centre->position, in.screenSize * 0.5f);
+        in.keyUp(use);
+        EXPECT_EQ(in.worldEvents.size(), 2u) << use;
+    }
+    EXPECT_EQ(in.lastDevice, InputDevice::Gamepad);
+
+    in.beginFrame();
+    in.worldEvents.clear();
+    in.menuNavigation = true;
+    in.keyDown("PadSouth");
+    EXPECT_TRUE(in.wasPressed("PadSouth"));
+    EXPECT_TRUE(in.worldEvents.empty()) << "in a menu the button presses the focus only";
+}
+
+TEST(VirtualInputKeys, theSticksWalkAndTurnBeyondTheirDeadZoneTheRightOneByTheGamepadsTuning) {
+    VirtualInput in;
+    in.look.gamepad = 0.5f;
+    in.look.invertY = true;
+    in.leftStick({0.1f, 0.1f});
+    in.rightStick({0.0f, 0.15f}, 0.1f);
+    EXPECT_EQ(in.joystick, glm::vec2(0.0f));
+    EXPECT_EQ(in.lookDrag, glm::vec2(0.0f));
+    EXPECT_EQ(in.lastDevice, InputDevice::Touch) << "a stick at rest is no use of the pad";
+    in.leftStick({0.0f, 1.0f});
+    in.rightStick({1.0f, 1.0f}, 0.1f);
+    EXPECT_NEAR(in.joystick.y, 1.0f, 1e-5f);
+    const float full = VirtualInput::stickLookSpeed * 0.1f * 0.5f / std::sqrt(2.0f);
+    EXPECT_NEAR(in.lookDrag.x, full, 1e-2f);
+    EXPECT_NEAR(in.lookDrag.y, -full, 1e-2f);
+    EXPECT_EQ(in.lastDevice, InputDevice::Gamepad);
+}
+
+TEST(VirtualInputKeys, thePointersNoteTheMouseOrTheTouchAsTheDeviceUsedLast) {
+    VirtualInput in;
+    in.keyDown("G");
+    in.pointerDown(VirtualInput::mousePointer, {1, 1});
+    EXPECT_EQ(in.lastDevice, InputDevice::Mouse);
+    in.pointerDown(2, {1, 1});
+    EXPECT_EQ(in.lastDevice, InputDevice::Touch);
 }
 
 } // namespace

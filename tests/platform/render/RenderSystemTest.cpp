@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -66,6 +67,22 @@ TEST_F(RenderSystemTest, aLitRedBoxAtTheScreenCentreIsRed) {
     ASSERT_EQ(image.width, size.x);
     EXPECT_TRUE(isRed(image.at(size.x / 2, size.y / 2 - 5)));
     EXPECT_EQ(image.at(3, size.y - 3), blue);  // the scene's background
+}
+
+TEST_F(RenderSystemTest, theBrightnessSettingLiftsDarkSurfacesAndLeavesBlackBlack) {
+    ViewSettings& view = engine->addService<ViewSettings>(std::make_unique<ViewSettings>());
+    render->environment().ambient = glm::vec3(0.0f);
+    Light& sun = component<Light>("Sun");
+    sun.intensity *= 0.05f;  // a dim room
+    const int dark = centre().r;
+    view.brightness = 2.0f;
+    const int lifted = centre().r;
+    ASSERT_GT(dark, 5);
+    EXPECT_NEAR(lifted, 255.0f * ViewSettings::brighten(dark / 255.0f, 2.0f), 3.0f);
+    EXPECT_GT(lifted, dark * 3 / 2) << "readable";
+    EXPECT_LT(lifted, 128) << "still dark";
+    sun.setEnabled(false);
+    EXPECT_EQ(centre(), glm::u8vec4(0, 0, 0, 255));
 }
 
 TEST_F(RenderSystemTest, theDebugViewDrawsItsLinesOnlyWhenSwitchedOn) {

@@ -134,7 +134,7 @@ TEST_F(OutsideFiles, SavedValuesOutsideTheirRangesLoadAsTheNearestBoundWithALine
         {R"({"Sensitivity": -2, "Level": -5, "Achievement1": -1, "Achievement2": 0, "Achievement3": 0, "Achievement4": 0})",
          0.05f, 0, 0, 3},
         {R"({"Sensitivity": 0.01, "Level": 7, "Achievement1": 2, "Achievement2": 0, "Achievement3": 0, "Achievement4": 0})",
-         0.05f, 2, 1, 3},
+         0.05f, 3, 1, 3},
         {R"({"Sensitivity": 1.45, "Level": 2, "Achievement1": 1, "Achievement2": 1, "Achievement3": 1, "Achievement4": 1})",
          1.45f, 2, 1, 0},
     };

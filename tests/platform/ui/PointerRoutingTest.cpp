@@ -122,6 +122,23 @@ TEST_F(PointerRouting, ReportsTheDragOfEachFrameOutsideWidgetsAsTouchDistance) {
     EXPECT_EQ(touchField->TouchDist, glm::vec2(4.0f, 2.0f));
 }
 
+TEST_F(PointerRouting, TunesTheDragOfTheMouseAndOfAFingerEachByItsOwnSensitivityAndTheInversion) {
+    input->look = {2.0f, 0.5f, 1.0f, true};  // mouse, touch, gamepad, inverted
+    press(world);  // the mouse
+    moveTo(world + glm::vec2(30.0f, 10.0f));
+    EXPECT_EQ(touchField->TouchDist, glm::vec2(60.0f, 20.0f)) << "dragging down looks up when inverted";
+    release(world + glm::vec2(30.0f, 10.0f));
+
+    input->beginFrame();
+    input->pointerDown(3, world);  // a finger
+    frame();
+    input->beginFrame();
+    input->pointerMove(3, world + glm::vec2(-8.0f, 4.0f));
+    input->lookDrag = {10.0f, 10.0f};  // a scenario's drag is taken as it is
+    frame();
+    EXPECT_EQ(touchField->TouchDist, glm::vec2(-4.0f + 10.0f, 2.0f + 10.0f));
+}
+
 TEST_F(PointerRouting, DoesNotTurnTheViewForDragsThatStartOnAWidget) {
     press(stickCentre);
     moveTo(stickCentre + glm::vec2(20.0f, 0.0f));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ViewSettings.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/Image.h"
@@ -114,6 +115,24 @@ TEST_F(WidgetDrawing, ScalesTextWithTheCanvas) {
     const float small = text.lastLayout().size.y;
     canvasSystem->buildDrawList({2560.0f, 1440.0f});
     EXPECT_NEAR(text.lastLayout().size.y, 2.0f * small, 2.0f);
+}
+
+TEST_F(WidgetDrawing, ScalesTextByThePlayersTextSizeAndNothingElse) {
+    auto& box = widget("Label", {0.0f, 0.0f}, {600.0f, 100.0f});
+    auto& text = box.addComponent<eng::ui::Text>();
+    text.text = "MAIN MENU";
+    text.fontSize = 20;
+    auto& picture = widget("Picture", {0.0f, 200.0f}, {100.0f, 100.0f});
+    picture.addComponent<Image>();
+    canvasSystem->buildDrawList({1280.0f, 720.0f});
+    const float normal = text.lastLayout().size.y;
+    const eng::ui::Rect box0 = canvasSystem->layout().find(picture)->screen;
+    auto& view = engine->addService<eng::ViewSettings>(std::make_unique<eng::ViewSettings>());
+    view.textScale = 1.3f;
+    canvasSystem->buildDrawList({1280.0f, 720.0f});
+    EXPECT_NEAR(text.lastLayout().size.y, 1.3f * normal, 2.0f);
+    EXPECT_EQ(text.fontSize, 20) << "the scene's value stays";
+    EXPECT_EQ(canvasSystem->layout().find(picture)->screen.size(), box0.size()) << "the rest keeps its size";
 }
 
 TEST_F(WidgetDrawing, DrawsSpritesAndFallsBackToPlainColourForMissingFiles) {

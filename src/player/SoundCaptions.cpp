@@ -1,0 +1,45 @@
+#include "player/SoundCaptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/services/IApplication.h"
+#include "platform/services/IPreferences.h"
+#include "platform/ui/CanvasSystem.h"
+#include "player/CaptionDirection.h"
+#include "state/CaptionTexts.h"
+#include "state/VariblesGlobal.h"
+
+void SoundCaptions::update() {
+    auto* canvas = engine().subsystem<eng::ui::CanvasSystem>();
+    if (!canvas) return;
+    eng::ui::CaptionBoard& board = canvas->captions();
+    const auto* prefs = engine().service<eng::IPreferences>();
+    // Read as floats: a settings row may store the switch and the size as ints or as floats.
+    if (!prefs || prefs->getFloat(kCaptionsKey, 0.0f) < 0.5f) {
+        board.clear();
+        return;
+    }
+    const float size = prefs->getFloat(kCaptionSizeKey, 1.0f);
+    board.setSize(static_cast<int>(std::lround(std::clamp(size, 0.0f, 2.0f))));
+    const auto* audio = engine().subsystem<eng::AudioSystem>();
+    if (!audio) return;
+    const std::string language = Language();
+    for (const eng::HeardSound& sound : audio->heard()) {
+        const CaptionDirection where = sound.placed ? CaptionDirection::Of(sound.offset) : CaptionDirection{};
+        const std::string line = CaptionTexts::Line(sound.caption, where.height, where.side, language);
+        if (!line.empty()) board.show(sound.caption, line, sound.closeness);
+    }
+}
+
+// The language the text table is filled in.
+std::string SoundCaptions::Language() const {
+    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
+    const auto* app = engine().service<eng::IApplication>();
+    return app ? app->systemLanguage() : std::string();
+}
+
+ENG_REGISTER_COMPONENT(SoundCaptions)
