@@ -234,8 +234,9 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     eng::StaticRegistry::instance().resetAll();
     eng::EngineConfig config;
     config.headless = false;
-    config.resourceRoot = GAME_BUILD_DIR;
+    config.resourceRoot = GAME_SOURCE_DIR;
     config.assetRoot = GAME_ASSET_DIR;
+    config.bakedRoot = GAME_BAKED_DIR;
     config.dataDir = std::filesystem::temp_directory_path() / "game-bench-data";
     config.seed = 7;
     eng::Engine engine(config);

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "bake/DirectLight.h"
 
@@ -71,6 +72,32 @@ eng::LightProbes ProbeBake::run() {
         direct.forEach(p, glm::vec3(0.0f), sampler,
                        [&](const glm::vec3& towards, const glm::vec3& e) { add(towards, e, 0.25f, 0.5f); });
         grid.probes[static_cast<std::size_t>(index)] = light;
+    });
+
+    // Which corners of its cell each eighth of a cell sees; a cell whose middle sees all eight
+    // has no wall across it worth the rays.
+    grid.seen.assign(static_cast<std::size_t>(count) * 8, 0xFF);
+    parallelFor(count, settings_.threads, [&](int index) {
+        glm::ivec3 at(index % grid.size.x, (index / grid.size.x) % grid.size.y, index / (grid.size.x * grid.size.y));
+        if (glm::any(glm::greaterThanEqual(at + 1, grid.size))) return;
+        glm::vec3 low = grid.origin + glm::vec3(at) * grid.spacing;
+        auto corner = [&](int c) { return low + glm::vec3(c & 1, (c >> 1) & 1, (c >> 2) & 1) * grid.spacing; };
+        auto sees = [&](const glm::vec3& from, const glm::vec3& to) {
+            glm::vec3 d = to - from;
+            float length = glm::length(d);
+            return !scene_.rays.occluded(from, d / length, length);
+        };
+        glm::vec3 middle = low + glm::vec3(0.5f * grid.spacing);
+        bool open = true;
+        for (int c = 0; c < 8 && open; ++c) open = sees(middle, corner(c));
+        if (open) return;
+        for (int part = 0; part < 8; ++part) {
+            glm::vec3 from = low + (glm::vec3(part & 1, (part >> 1) & 1, (part >> 2) & 1) * 0.5f + 0.25f) * grid.spacing;
+            std::uint8_t mask = 0;
+            for (int c = 0; c < 8; ++c)
+                if (sees(from, corner(c))) mask = static_cast<std::uint8_t>(mask | (1u << c));
+            grid.seen[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(part)] = mask;
+        }
     });
 
     // Probes in solid geometry take the mean of their open neighbours, step by step outwards.

@@ -95,6 +95,12 @@ void StaticScene::buildRays() {
     rays.build();
 }
 
+std::uint64_t StaticScene::inputKey() const {
+    std::vector<std::uint64_t> keys;
+    for (const BakePiece& p : pieces) keys.push_back(p.key);
+    return eng::BakedLight::inputKey(keys, lights);
+}
+
 glm::vec3 StaticScene::radiance(const eng::LightItem& light) { return toLinear(light.color) * light.intensity; }
 
 } // namespace bake

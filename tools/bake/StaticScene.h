@@ -51,6 +51,9 @@ public:
     };
     std::vector<TriangleSource> sources;
 
+    /// The key of what the bake is made from (`eng::BakedLight::inputKey`).
+    std::uint64_t inputKey() const;
+
     /// The lights' colour times intensity, linear, as the renderer's shader uses it.
     static glm::vec3 radiance(const eng::LightItem& light);
 

@@ -1,18 +1,20 @@
 #include "platform/render/BakedLight.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 #include <glm/common.hpp>
 
-#include "platform/render/BakedFile.h"
+#include "platform/core/BakeHash.h"
+#include "platform/render/BakedPayload.h"
 
 namespace eng {
 
 namespace {
 
-constexpr char kTag[4] = {'H', 'L', 'I', 'T'};
+constexpr const char* kKind = "LITE";
 constexpr std::uint32_t kVersion = 1;
 // Cells and texels beyond these are a damaged file, not a scene.
 constexpr int kLargestGrid = 1 << 16;
@@ -62,8 +64,31 @@ float BakedLight::decode(std::uint8_t value) {
     return v * v * kLightRange;
 }
 
-bool BakedLight::write(const std::filesystem::path& file, std::string& error) const {
-    BakedFileWriter out(kTag, kVersion);
+std::uint64_t BakedLight::inputKey(const std::vector<std::uint64_t>& pieces, const std::vector<LightItem>& lights) {
+    BakeHash h;
+    h.u32(kVersion).u64(pieces.size());
+    for (std::uint64_t p : pieces) h.u64(p);
+    // The lights in an order of their own: the game registers them as they switch on, the bake
+    // finds them in the tree.
+    std::vector<LightItem> sorted = lights;
+    auto fields = [](const LightItem& l) {
+        return std::array<float, 13>{static_cast<float>(l.type), l.position.x, l.position.y, l.position.z,
+                                     l.direction.x, l.direction.y, l.direction.z, l.color.r, l.color.g, l.color.b,
+                                     l.intensity, l.range, l.spotAngle};
+    };
+    std::sort(sorted.begin(), sorted.end(), [&](const LightItem& a, const LightItem& b) { return fields(a) < fields(b); });
+    h.u64(sorted.size());
+    for (const LightItem& l : sorted) {
+        h.u32(static_cast<std::uint32_t>(l.type));
+        for (const glm::vec3* v : {&l.position, &l.direction, &l.color})
+            for (int i = 0; i < 3; ++i) h.f32((*v)[i]);
+        h.f32(l.intensity).f32(l.range).f32(l.spotAngle);
+    }
+    return h.value();
+}
+
+bool BakedLight::write(const std::filesystem::path& file, std::uint64_t key, std::string& error) const {
+    BakedPayloadWriter out;
     out.array(pieces);
     out.value(static_cast<std::int32_t>(lightmapWidth));
     out.value(static_cast<std::int32_t>(lightmapHeight));
@@ -84,12 +109,17 @@ bool BakedLight::write(const std::filesystem::path& file, std::string& error) co
         out.array(visibility.cells[i]);
         out.array(visibility.meshes[i]);
     }
-    return out.save(file, error);
+    return BakedFile::write(file, kKind, kVersion, key, out.bytes(), error);
 }
 
-bool BakedLight::read(const std::filesystem::path& file, std::string& error) {
+BakedFile::Status BakedLight::read(const std::filesystem::path& file, std::uint64_t key, std::string& reason) {
     *this = BakedLight{};
-    BakedFileReader in(file, kTag, kVersion);
+    BakedFile::Contents contents = BakedFile::read(file, kKind, kVersion, key);
+    if (contents.status != BakedFile::Status::Current) {
+        reason = contents.reason;
+        return contents.status;
+    }
+    BakedPayloadReader in(std::move(contents.payload));
     pieces = in.array<std::uint64_t>();
     lightmapWidth = in.value<std::int32_t>();
     lightmapHeight = in.value<std::int32_t>();
@@ -129,11 +159,11 @@ bool BakedLight::read(const std::filesystem::path& file, std::string& error) {
         visibility.meshes.push_back(in.array<std::uint64_t>());
     }
     if (!in.finished()) {
-        error = in.error();
+        reason = in.error();
         *this = BakedLight{};
-        return false;
+        return BakedFile::Status::Broken;
     }
-    return true;
+    return BakedFile::Status::Current;
 }
 
 std::uint64_t bakedPieceKey(const std::string& path, int rendererIndex, const std::string& mesh,

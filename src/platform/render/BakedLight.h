@@ -9,6 +9,9 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/BakedFile.h"
+#include "platform/render/RenderFrame.h"
+
 namespace eng {
 
 /// A corner of baked static geometry, in world space; colours linear.
@@ -78,10 +81,19 @@ struct BakedLight {
     static std::uint8_t encode(float light);
     static float decode(std::uint8_t value);
 
-    /// Writes the file; false with the reason.
-    bool write(const std::filesystem::path& file, std::string& error) const;
-    /// Reads a file written by `write`; false with the reason (damaged, or another version).
-    bool read(const std::filesystem::path& file, std::string& error);
+    /// The file's name in a scene's bake folder.
+    static constexpr const char* kFile = "light.bin";
+
+    /// The key of what a bake is made from: the static pieces' keys in their order and the
+    /// baked lights (the scene's lights not marked dynamic, switched on), as the scene gives them
+    /// at load. A bake of another key is stale.
+    static std::uint64_t inputKey(const std::vector<std::uint64_t>& pieces, const std::vector<LightItem>& lights);
+
+    /// Writes the file with the key of its inputs; false with the reason.
+    bool write(const std::filesystem::path& file, std::uint64_t key, std::string& error) const;
+    /// Reads a file written by `write` for the same key; anything but current leaves this
+    /// empty, with the reason in `reason`.
+    BakedFile::Status read(const std::filesystem::path& file, std::uint64_t key, std::string& reason);
 };
 
 /// The key of a static piece's mesh renderer: its object's path, its place among the object's

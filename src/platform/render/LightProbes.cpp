@@ -6,14 +6,14 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "platform/render/BakedFile.h"
+#include "platform/render/BakedPayload.h"
 
 namespace eng {
 
 namespace {
 
-constexpr char kTag[4] = {'H', 'P', 'R', 'B'};
-constexpr std::uint32_t kVersion = 1;
+constexpr const char* kKind = "PROB";
+constexpr std::uint32_t kVersion = 2;
 constexpr long long kLargestGrid = 1 << 22;
 
 } // namespace
@@ -40,57 +40,70 @@ ProbeLight LightProbes::sample(const glm::vec3& point) const {
     at = glm::clamp(at, glm::vec3(0.0f), high);
     glm::ivec3 base = glm::min(glm::ivec3(glm::floor(at)), glm::max(size - 2, glm::ivec3(0)));
     glm::vec3 f = glm::clamp(at - glm::vec3(base), 0.0f, 1.0f);
-    ProbeLight sum;
-    float weights = 0.0f;
+    int part = (f.x >= 0.5f ? 1 : 0) | (f.y >= 0.5f ? 2 : 0) | (f.z >= 0.5f ? 4 : 0);
+    std::size_t cell = static_cast<std::size_t>(indexOf(base));
+    unsigned seenMask = seen.empty() ? 0xFFu : seen[cell * 8 + static_cast<std::size_t>(part)];
     ProbeLight nearest;
     float nearestWeight = -1.0f;
-    for (int corner = 0; corner < 8; ++corner) {
-        glm::ivec3 o(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        glm::ivec3 c = glm::min(base + o, size - 1);
-        float w = (o.x ? f.x : 1.0f - f.x) * (o.y ? f.y : 1.0f - f.y) * (o.z ? f.z : 1.0f - f.z);
-        auto i = static_cast<std::size_t>(indexOf(c));
-        if (w > nearestWeight) {
-            nearestWeight = w;
-            nearest = probes[i];
+    // First the open corners the point's part sees, then any open corner, then the nearest
+    // (inside a wall, filled by the bake from its open neighbours).
+    for (unsigned mask : {seenMask, 0xFFu}) {
+        ProbeLight sum;
+        float weights = 0.0f;
+        for (int corner = 0; corner < 8; ++corner) {
+            glm::ivec3 o(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+            glm::ivec3 c = glm::min(base + o, size - 1);
+            float w = (o.x ? f.x : 1.0f - f.x) * (o.y ? f.y : 1.0f - f.y) * (o.z ? f.z : 1.0f - f.z);
+            auto i = static_cast<std::size_t>(indexOf(c));
+            if (w > nearestWeight) {
+                nearestWeight = w;
+                nearest = probes[i];
+            }
+            if (!valid[i] || !((mask >> corner) & 1u)) continue;
+            sum += probes[i] * w;
+            weights += w;
         }
-        if (!valid[i]) continue;
-        sum += probes[i] * w;
-        weights += w;
+        if (weights >= 1e-4f) return sum * (1.0f / weights);
     }
-    // Every corner in solid geometry (inside a wall): the nearest one, which the bake filled
-    // from its open neighbours.
-    if (weights < 1e-4f) return nearest;
-    return sum * (1.0f / weights);
+    return nearest;
 }
 
-bool LightProbes::write(const std::filesystem::path& file, std::string& error) const {
-    BakedFileWriter out(kTag, kVersion);
+bool LightProbes::write(const std::filesystem::path& file, std::uint64_t key, std::string& error) const {
+    BakedPayloadWriter out;
     out.value(origin);
     out.value(spacing);
     out.value(size);
     out.array(probes);
     out.array(valid);
-    return out.save(file, error);
+    out.array(seen);
+    return BakedFile::write(file, kKind, kVersion, key, out.bytes(), error);
 }
 
-bool LightProbes::read(const std::filesystem::path& file, std::string& error) {
+BakedFile::Status LightProbes::read(const std::filesystem::path& file, std::uint64_t key, std::string& reason) {
     *this = LightProbes{};
-    BakedFileReader in(file, kTag, kVersion);
+    BakedFile::Contents contents = BakedFile::read(file, kKind, kVersion, key);
+    if (contents.status != BakedFile::Status::Current) {
+        reason = contents.reason;
+        return contents.status;
+    }
+    BakedPayloadReader in(std::move(contents.payload));
     origin = in.value<glm::vec3>();
     spacing = in.value<float>();
     size = in.value<glm::ivec3>();
     probes = in.array<ProbeLight>();
     valid = in.array<std::uint8_t>();
+    seen = in.array<std::uint8_t>();
     long long count = static_cast<long long>(size.x) * size.y * size.z;
     if (in.ok() && (size.x < 1 || size.y < 1 || size.z < 1 || count > kLargestGrid || !(spacing > 0.0f) ||
-                    probes.size() != static_cast<std::size_t>(count) || valid.size() != probes.size()))
+                    probes.size() != static_cast<std::size_t>(count) || valid.size() != probes.size() ||
+                    (!seen.empty() && seen.size() != probes.size() * 8)))
         in.fail("the probe grid's size does not match its probes");
     if (!in.finished()) {
-        error = in.error();
+        reason = in.error();
         *this = LightProbes{};
-        return false;
+        return BakedFile::Status::Broken;
     }
-    return true;
+    return BakedFile::Status::Current;
 }
 
 } // namespace eng

@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/core/BakedFile.h"
+
 namespace eng {
 
 /// The light that falls on a point from every side, as a linear function of the surface's
@@ -22,7 +24,9 @@ struct ProbeLight {
 
 /// A grid of light probes from the bake: the baked light and its shadows at points `spacing`
 /// metres apart from `origin`, for the things that move. Probes inside solid geometry are
-/// marked invalid and left out of the blend.
+/// marked invalid and left out of the blend, and so are those a wall hides from the point
+/// sampled: each cell of the grid is cut into eight parts, and each part knows which of the
+/// cell's eight probes its middle sees.
 class LightProbes {
 public:
     glm::vec3 origin{0.0f};
@@ -30,6 +34,10 @@ public:
     glm::ivec3 size{0};
     std::vector<ProbeLight> probes;   ///< x fastest, then y, then z
     std::vector<std::uint8_t> valid;  ///< 1 where the probe stands in open space
+    /// For each cell (the probe at its lowest corner, in the probes' order) and each of its
+    /// eight parts (x, y, z halves as bits 0, 1, 2), the cell's corners seen from the part's
+    /// middle (corner bits likewise); empty: all seen.
+    std::vector<std::uint8_t> seen;
 
     bool empty() const { return probes.empty(); }
     int indexOf(const glm::ivec3& at) const { return at.x + size.x * (at.y + size.y * at.z); }
@@ -37,8 +45,12 @@ public:
     /// left out; outside the grid, the nearest probes at its edge.
     ProbeLight sample(const glm::vec3& point) const;
 
-    bool write(const std::filesystem::path& file, std::string& error) const;
-    bool read(const std::filesystem::path& file, std::string& error);
+    /// The file's name in a scene's bake folder.
+    static constexpr const char* kFile = "probes.bin";
+    /// Writes the file with the key of its inputs (`BakedLight::inputKey`); false with the reason.
+    bool write(const std::filesystem::path& file, std::uint64_t key, std::string& error) const;
+    /// Reads a file written for the same key; anything but current leaves the grid empty.
+    BakedFile::Status read(const std::filesystem::path& file, std::uint64_t key, std::string& reason);
 };
 
 } // namespace eng

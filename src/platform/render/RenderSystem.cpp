@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <unordered_set>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/ViewSettings.h"
 #include "platform/core/VirtualInput.h"
 #include "platform/core/StaticPieces.h"
@@ -75,46 +75,54 @@ void RenderSystem::sceneLoaded(Scene& scene) {
     environment_ = SceneLook::read(scene.settings(), scene.name());
     sceneUnloading(scene);
     if (!engine_.config().mergeStatic) return;
-    if (!useBake_ || !loadBake(scene)) mergeStatics(scene);
+    if (!useBake_ || !engine_.config().useBaked || !loadBake(scene)) mergeStatics(scene);
 }
 
 bool RenderSystem::loadBake(Scene& scene) {
-    std::filesystem::path folder = engine_.resources().root() / "baked" / scene.name();
-    std::error_code ec;
-    if (!std::filesystem::exists(folder / "light.bin", ec)) return false;
-    BakedLight light;
-    std::string error;
-    if (!light.read(folder / "light.bin", error) || !probes_.read(folder / "probes.bin", error)) {
-        Log::warning("scene '" + scene.name() + "': the baked light cannot be read (" + error + "); drawn with live light");
-        probes_ = {};
-        return false;
-    }
     std::unordered_set<const MeshRenderer*> running(renderers_.begin(), renderers_.end());
     std::vector<BakedStatics::Candidate> candidates;
+    std::vector<std::uint64_t> keys;
     for (GameObject* o : StaticPieces::collect(scene)) {
         int index = 0;
         for (MeshRenderer* r : o->getComponents<MeshRenderer>()) {
             if (running.count(r) && StaticMeshBatch::mergeable(*r)) {
                 glm::mat4 world = r->transform().localToWorld();
-                candidates.push_back({r, bakedPieceKey(o->path(), index, r->mesh, r->texture, r->color, r->emissive,
-                                                       &world[0][0])});
+                keys.push_back(bakedPieceKey(o->path(), index, r->mesh, r->texture, r->color, r->emissive, &world[0][0]));
+                candidates.push_back({r, keys.back()});
             }
             ++index;
         }
     }
-    std::size_t baked = light.pieces.size();
+    std::vector<LightItem> lights;
+    for (const Light* l : lights_)
+        if (!l->dynamic && l->intensity > 0.0f) lights.push_back(l->item());
+    const std::uint64_t key = BakedLight::inputKey(keys, lights);
+
+    const Resources& resources = engine_.resources();
+    std::filesystem::path file = resources.bakedPath(scene.name(), BakedLight::kFile);
+    BakedLight light;
+    std::string reason;
+    BakedFile::Status status = light.read(file, key, reason);
+    if (status == BakedFile::Status::Current) {
+        file = resources.bakedPath(scene.name(), LightProbes::kFile);
+        status = probes_.read(file, key, reason);
+    }
+    if (status != BakedFile::Status::Current) {
+        Log::warning("scene '" + scene.name() + "': baked file " + file.string() + " is " + BakedFile::describe(status) +
+                     (status == BakedFile::Status::Missing ? "" : ": " + reason) + "; drawn with live light");
+        probes_ = {};
+        return false;
+    }
     std::vector<MeshRenderer*> taken = baked_.build(std::move(light), candidates, textures_);
     std::unordered_set<const MeshRenderer*> drawn(taken.begin(), taken.end());
     renderers_.erase(std::remove_if(renderers_.begin(), renderers_.end(),
                                     [&](const MeshRenderer* r) { return drawn.count(r) > 0; }),
                      renderers_.end());
     for (const Light* l : lights_)
-        if (!l->dynamic) bakedLights_.push_back(l);
+        if (!l->dynamic && l->intensity > 0.0f) bakedLights_.push_back(l);
     bakedLight_ = true;
     Log::info("scene '" + scene.name() + "': " + std::to_string(taken.size()) + " static meshes drawn with baked light in " +
-              std::to_string(baked_.meshCount()) + " meshes (" + std::to_string(candidates.size() - taken.size()) +
-              " not in the bake, " + std::to_string(baked - taken.size()) + " baked ones gone); " +
-              std::to_string(renderers_.size()) + " lit by probes");
+              std::to_string(baked_.meshCount()) + " meshes; " + std::to_string(renderers_.size()) + " lit by probes");
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bake/LightStep.h"
+#include "bake/LightBakeStep.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderSystem.h"
@@ -68,8 +68,8 @@ protected:
         Engine baker(config);
         ASSERT_TRUE(baker.loadSceneNow("rooms"));
         std::filesystem::create_directories(root_->path() / "baked" / "rooms");
-        std::string error;
-        ASSERT_TRUE(bake::LightStep::run(baker.scene(), root_->path() / "baked" / "rooms", error)) << error;
+        std::string summary, error;
+        ASSERT_TRUE(bake::LightBakeStep().run(baker, root_->path() / "baked" / "rooms", summary, error)) << error;
     }
     static void TearDownTestSuite() { root_.reset(); }
 

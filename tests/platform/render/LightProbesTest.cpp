@@ -43,6 +43,18 @@ TEST(LightProbes, probesInsideSolidGeometryAreLeftOutOfTheBlend) {
     EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 3.0f);
 }
 
+TEST(LightProbes, probesAWallHidesFromThePointAreLeftOutOfTheBlend) {
+    LightProbes grid = row(4);
+    grid.seen.assign(grid.probes.size() * 8, 0xFF);
+    // In the cell from probe 1 to 2, the half nearer probe 2 sees only the corners at x = 2.
+    grid.seen[1 * 8 + 1] = 0b10101010;
+    EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 3.0f);
+    EXPECT_FLOAT_EQ(up(grid, {1.25f, 0, 0}), 1.875f);
+    // Seeing only a corner in a wall, it blends the open ones after all.
+    grid.valid[2] = 0;
+    EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 1.5f);
+}
+
 TEST(LightProbes, lightFromOneSideDoesNotGoNegativeOnTheOther) {
     ProbeLight p;
     p.r = glm::vec4(1.0f, 0.0f, 0.0f, 0.25f);

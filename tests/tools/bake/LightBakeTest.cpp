@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bake/LightStep.h"
+#include "bake/LightBakeStep.h"
 #include "bake/ProbeBake.h"
 #include "bake/StaticScene.h"
 #include "platform/core/Engine.h"
@@ -92,6 +92,9 @@ TEST_F(BakedRooms, probesLightWhatMovesInTheLitRoomAndNotInTheDarkOne) {
     // Facing the lamp is brighter than facing away from it.
     eng::ProbeLight nearLamp = probes.sample({-1.0f, 1.5f, 0.0f});
     EXPECT_GT(brightness(nearLamp.at({-1, 0, 0})), brightness(nearLamp.at({1, 0, 0})));
+    // Right beside the wall in the dark room, the probes on the lit side of it take no part.
+    for (float x : {0.15f, 0.3f, 0.6f})
+        EXPECT_LT(brightness(probes.sample({x, 1.0f, -1.5f}).at({-1, 0, 0})), brightness(west) * 0.01f) << x;
 }
 
 std::vector<char> bytesOf(const std::filesystem::path& file) {
@@ -102,8 +105,9 @@ std::vector<char> bytesOf(const std::filesystem::path& file) {
 TEST_F(BakedRooms, bakingTheSameSceneTwiceWritesTheSameFiles) {
     testing_support::TempFolder first, second;
     std::string error;
-    ASSERT_TRUE(LightStep::run(engine_->scene(), first.path(), error)) << error;
-    ASSERT_TRUE(LightStep::run(engine_->scene(), second.path(), error)) << error;
+    std::string summary;
+    ASSERT_TRUE(LightBakeStep().run(*engine_, first.path(), summary, error)) << error;
+    ASSERT_TRUE(LightBakeStep().run(*engine_, second.path(), summary, error)) << error;
     for (const char* name : {"light.bin", "probes.bin"}) {
         std::vector<char> a = bytesOf(first.path() / name), b = bytesOf(second.path() / name);
         EXPECT_FALSE(a.empty()) << name;
@@ -111,12 +115,13 @@ TEST_F(BakedRooms, bakingTheSameSceneTwiceWritesTheSameFiles) {
     }
 }
 
-TEST_F(BakedRooms, theWrittenLightReadsBackAndADamagedFileIsRefused) {
+TEST_F(BakedRooms, theWrittenLightReadsBackAndADamagedOrStaleFileIsRefused) {
     testing_support::TempFolder folder;
     std::string error;
-    ASSERT_TRUE(baked_->write(folder.path() / "light.bin", error)) << error;
+    const std::uint64_t key = statics_->inputKey();
+    ASSERT_TRUE(baked_->write(folder.path() / "light.bin", key, error)) << error;
     eng::BakedLight read;
-    ASSERT_TRUE(read.read(folder.path() / "light.bin", error)) << error;
+    ASSERT_EQ(read.read(folder.path() / "light.bin", key, error), eng::BakedFile::Status::Current) << error;
     EXPECT_EQ(read.pieces, baked_->pieces);
     ASSERT_EQ(read.meshes.size(), baked_->meshes.size());
     EXPECT_EQ(read.lightmap, baked_->lightmap);
@@ -124,9 +129,11 @@ TEST_F(BakedRooms, theWrittenLightReadsBackAndADamagedFileIsRefused) {
     std::vector<char> bytes = bytesOf(folder.path() / "light.bin");
     bytes.resize(bytes.size() / 2);
     std::ofstream(folder.path() / "cut.bin", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    EXPECT_FALSE(read.read(folder.path() / "cut.bin", error));
+    EXPECT_EQ(read.read(folder.path() / "cut.bin", key, error), eng::BakedFile::Status::Broken);
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(read.meshes.empty());
+    // Baked from other pieces or lights: stale.
+    EXPECT_EQ(read.read(folder.path() / "light.bin", key + 1, error), eng::BakedFile::Status::Stale);
 }
 
 } // namespace

@@ -2,18 +2,16 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace eng {
 
-/// Builds a baked file in memory: a four-letter tag, a version, then plain values and arrays of
+/// Builds the payload of a baked file (see `BakedFile`) in memory: plain values and arrays of
 /// them, as the machine lays them out (the game reads them on the machine that baked them).
-class BakedFileWriter {
+class BakedPayloadWriter {
 public:
-    BakedFileWriter(const char tag[4], std::uint32_t version);
     template <class T>
     void value(const T& v) {
         static_assert(std::is_trivially_copyable_v<T>);
@@ -26,20 +24,18 @@ public:
         append(items.data(), items.size() * sizeof(T));
     }
     void text(const std::string& s);
-    /// Replaces the file at once (temporary file, then rename); false with the reason.
-    bool save(const std::filesystem::path& file, std::string& error) const;
+    const std::vector<unsigned char>& bytes() const { return bytes_; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<unsigned char> bytes_;
     void append(const void* data, std::size_t size);
 };
 
-/// Reads what `BakedFileWriter` wrote; every read past the end or of an absurd size fails the
+/// Reads what `BakedPayloadWriter` wrote; every read past the end or of an absurd size fails the
 /// reader, and `ok` says whether all reads so far succeeded.
-class BakedFileReader {
+class BakedPayloadReader {
 public:
-    /// Opens the file and checks its tag and version; `error` says why not.
-    BakedFileReader(const std::filesystem::path& file, const char tag[4], std::uint32_t version);
+    explicit BakedPayloadReader(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {}
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     template <class T>
@@ -70,7 +66,7 @@ public:
     bool finished();
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<unsigned char> bytes_;
     std::size_t at_ = 0;
     std::string error_;
     bool take(std::size_t n);
