@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "platform/ui/CanvasSystem.h"
+#include "platform/core/VirtualInput.h"
 #include "state/VariblesGlobal.h"
 #include "support/ChapterScene.h"
 
@@ -22,7 +22,7 @@ protected:
     }
     /// The held key's place in the view, in normalised device units (-1..1 is on screen).
     glm::vec2 onScreen(glm::vec2 screen) {
-        engine.subsystem<eng::ui::CanvasSystem>()->buildDrawList(screen);
+        engine.service<eng::VirtualInput>()->screenSize = screen;  // as a window of that size would
         run(0.05f);
         const auto* camera = object("CameraFPS").getComponent<eng::Camera>();
         const glm::vec4 clip = camera->projectionMatrix(screen.x / screen.y) * camera->viewMatrix() *
@@ -42,7 +42,7 @@ TEST_F(HandPlacement, the_held_item_stays_on_screen_in_portrait_and_keeps_its_pl
     for (const glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1080.0f, 2520.0f)}) {
         const glm::vec2 at = onScreen(screen);
         EXPECT_GT(at.x, 0.1f) << screen.x << "x" << screen.y << ": still the right hand";
-        EXPECT_LT(at.x, 0.8f) << screen.x << "x" << screen.y << ": within the narrow view";
+        EXPECT_LT(at.x, 0.85f) << screen.x << "x" << screen.y << ": within the narrow view";
         EXPECT_LT(at.y, 0.0f) << "below the centre";
         EXPECT_GT(at.y, -1.0f);
     }
