@@ -1,3 +1,4 @@
+#include "platform/anim/Animator.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavAgent.h"
@@ -29,6 +30,8 @@ public:
         agent = gameObject().getComponent<eng::NavAgent>();
         if (eng::GameObject* goal = engine().find("SphereWalk"); goal && agent)
             agent->setDestination(goal->transform().position());
+        // The figure shares the pursuers' body: its walk is the "walk" pose.
+        if (auto* animator = gameObject().getComponent<eng::Animator>()) animator->setBool("walk", true);
         CameraLookWalk = engine().find("CameraLookWalk");
         CameraWalk = engine().find("CameraWalk");
         CopCar = engine().find("CopCar");

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/services/IApplication.h"
 #include "platform/services/IPreferences.h"
 #include "platform/ui/CanvasSystem.h"
@@ -31,7 +32,10 @@ void SoundCaptions::update() {
     for (const eng::HeardSound& sound : audio->heard()) {
         const CaptionDirection where = sound.placed ? CaptionDirection::Of(sound.offset) : CaptionDirection{};
         const std::string line = CaptionTexts::Line(sound.caption, where.height, where.side, language);
-        if (!line.empty()) board.show(sound.caption, line, sound.closeness);
+        if (!line.empty())
+            board.show(sound.caption, line, sound.closeness);
+        else if (unknownKeys_.insert(sound.caption).second)
+            eng::Log::warning("sound caption '" + sound.caption + "' has no text: the sound goes uncaptioned");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -8,7 +9,8 @@
 /// lower middle of the screen, each naming where its sound is from the view. They follow the
 /// preferences at once, read every frame: "Captions" (1 on, 0 off; off when missing) and
 /// "CaptionSize" (0 small, 1 middle, 2 large; middle when missing). Turning them off takes
-/// the lines off at once.
+/// the lines off at once. A caption key that the caption table lacks is said once in the log
+/// and its sound goes uncaptioned.
 class SoundCaptions : public eng::Component {
 public:
     static constexpr const char* kCaptionsKey = "Captions";
@@ -17,5 +19,6 @@ public:
     void update() override;
 
 private:
+    std::set<std::string> unknownKeys_;
     std::string Language() const;
 };

@@ -18,7 +18,7 @@ constexpr float kSeenHold = 1.0f;
 constexpr std::array<const char*, 5> kHousePoints = {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge",
                                                      "sideTable_4"};
 constexpr std::array<const char*, 4> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
-constexpr std::array<const char*, 4> kVillagePoints = {"well", "anvil", "woodpile", "shedBench"};
+constexpr std::array<const char*, 4> kVillagePoints = {"well", "woodpile", "gardenBench", "lampPost"};
 } // namespace
 
 HumanMa::HumanMa() : Pursuer(OldFolkPoses(), {"walk"}, 130.0f, kStunTime, 1.0f) {}

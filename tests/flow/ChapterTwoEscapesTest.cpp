@@ -61,11 +61,12 @@ TEST_F(ChapterTwoEscapes, the_boat_refuses_without_the_paddle_and_sails_at_once_
 TEST_F(ChapterTwoEscapes, the_bridge_escape_raises_the_level_to_two_and_leaves_a_higher_one_alone) {
     for (int before : {1, 3}) {
         SCOPED_TRACE(before);
+        if (before == 3) load("game2", 0);
         VariblesGlobal::Level = before;
         VariblesGlobal::Achievement2 = 0;
-        // The player enters the volume; the state is read before "final2" starts at the end of
-        // the frame (its save load takes the level into the range that the save file knows).
-        for (const auto& c : object("Game2FinishMost").components()) c->onTriggerEnter(player());
+        putPlayer(position("Game2FinishMost"));
+        ASSERT_TRUE(runUntil([&] { return engine.scene().name() == "final2"; }, 1.0f));
+        run(0.2f);
         EXPECT_EQ(VariblesGlobal::Level, std::max(before, 2));
         EXPECT_EQ(savedLevel(), std::max(before, 2));
         EXPECT_EQ(VariblesGlobal::Achievement2, 1);

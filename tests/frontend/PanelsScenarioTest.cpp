@@ -98,6 +98,14 @@ TEST_F(MenuPanels, TheMainMenusSettingsLeadToTheSamePanelInTheLanguageOfTheTexts
     EXPECT_EQ(scene(), "MainMenu");
 }
 
+TEST_F(MenuPanels, TheEndingsButtonsTakeTheKeysOnceTheyShow) {
+    start("final");
+    ASSERT_TRUE(runUntil([this] { return shown("Panel2"); }, 40.0f));
+    requests();
+    key("Return");  // the store page, focused first
+    EXPECT_TRUE(asked(requests(), {{"request", "link"}}));
+}
+
 TEST_F(MenuPanels, TheSettingsPanelsMainMenuButtonLeavesAChapterForTheMainMenu) {
     VariblesGlobal::GameMode = 0;
     start("game");

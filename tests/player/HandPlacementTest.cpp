@@ -4,8 +4,9 @@
 #include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/render/Camera.h"
 #include "platform/core/VirtualInput.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasSystem.h"
 #include "state/VariblesGlobal.h"
 #include "support/ChapterScene.h"
 
@@ -22,7 +23,9 @@ protected:
     }
     /// The held key's place in the view, in normalised device units (-1..1 is on screen).
     glm::vec2 onScreen(glm::vec2 screen) {
-        engine.service<eng::VirtualInput>()->screenSize = screen;  // as a window of that size would
+        // The window's size reaches the interface through the input, every frame.
+        if (auto* input = engine.service<eng::VirtualInput>()) input->screenSize = screen;
+        engine.subsystem<eng::ui::CanvasSystem>()->buildDrawList(screen);
         run(0.05f);
         const auto* camera = object("CameraFPS").getComponent<eng::Camera>();
         const glm::vec4 clip = camera->projectionMatrix(screen.x / screen.y) * camera->viewMatrix() *
@@ -42,7 +45,7 @@ TEST_F(HandPlacement, the_held_item_stays_on_screen_in_portrait_and_keeps_its_pl
     for (const glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1080.0f, 2520.0f)}) {
         const glm::vec2 at = onScreen(screen);
         EXPECT_GT(at.x, 0.1f) << screen.x << "x" << screen.y << ": still the right hand";
-        EXPECT_LT(at.x, 0.85f) << screen.x << "x" << screen.y << ": within the narrow view";
+        EXPECT_LT(at.x, 0.8f) << screen.x << "x" << screen.y << ": within the narrow view";
         EXPECT_LT(at.y, 0.0f) << "below the centre";
         EXPECT_GT(at.y, -1.0f);
     }

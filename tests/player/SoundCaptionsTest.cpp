@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "state/VariblesGlobal.h"
 #include "support/ChapterScene.h"
+#include "support/LogCapture.h"
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
@@ -124,6 +125,21 @@ TEST_F(SoundCaptionsTest, soundsShowWhateverTheVolumeButNotWhenTheyAreSilentThem
     steps->volume = 0.0f;  // a pursuer standing still
     run(2.1f);
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(SoundCaptionsTest, aCaptionKeyWithoutTextIsSaidOnceInTheLogAndTheRestGoOn) {
+    testing_support::LogCapture log;
+    prefs->setInt("Captions", 1);
+    grandpaWalksAbove(6.0f);
+    auto& odd = engine.createObject("odd").addComponent<eng::AudioSource>();
+    odd.caption = "NoSuchCaption";
+    odd.setClip("sounds/radioMusic.wav");
+    odd.loop = true;
+    odd.play();
+    run(0.2f);
+    EXPECT_THAT(shown(), ElementsAre("[Footsteps above, behind you]"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], ::testing::HasSubstr("NoSuchCaption"));
 }
 
 TEST_F(SoundCaptionsTest, theSizeFollowsThePreferenceAtOnce) {

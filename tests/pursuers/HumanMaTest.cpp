@@ -25,7 +25,7 @@ protected:
 const std::initializer_list<const char*> kHousePoints = {"table45", "ChairMainRoom", "pumpkin371", "kitchenFridge",
                                                         "sideTable_4"};
 const std::initializer_list<const char*> kGroundsPoints = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
-const std::initializer_list<const char*> kVillagePoints = {"well", "anvil", "woodpile", "shedBench"};
+const std::initializer_list<const char*> kVillagePoints = {"well", "woodpile", "gardenBench", "lampPost"};
 
 struct Patrol {
     const char* scene;

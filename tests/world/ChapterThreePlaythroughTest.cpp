@@ -61,7 +61,7 @@ private:
     }
 };
 
-TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_yard_to_the_van_and_records_level_three) {
+TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_the_yard_and_the_shed_to_the_van_and_records_level_three) {
     // The loft: a turn in its locker, the wrench, then the four screws of the door, which falls
     // out onto the landing.
     walkTo("\"LockerLoft\"");
@@ -78,24 +78,26 @@ TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_
     record("doorDown", "\"Dver\",\"screwObject3_1\"");
     wait(2.5f);
     record("doorGone", "\"Dver\"");
-    // The hall: the hammer from the workbench breaks the wall into the garage.
+    // The hall: the crowbar from the shelf opens the grating over the back door; the hammer
+    // from the shed's shelf breaks the wall into the garage; the first wheel from the garage's
+    // back onto the van.
+    take("gm_crowbar");
+    walkTo(4.75f, 1.1f, 10.3f);
+    lookAt("gratingYard");
+    tap("gratingYard");
+    wait(0.5f);
+    record("gratingOpen", "\"gratingYard\"");
     take("gm_molotok");
     walkTo(7.9f, 1.1f, 5.4f);
     lookAt("WallBreak");
     tap("WallBreak");
     wait(1.5f);
     record("wallBroken", "\"WallBreak\"");
-    // The first wheel from the hall floor onto the van; the crowbar from the back of the garage.
     take("gm_wheel1");
     walkTo("\"ActionCar\"");
     tap("ActionCar");
     record("firstWheel", "\"NormalCar1_FrontLeftWheel\",\"NormalCar1_FrontRightWheel\"");
-    take("gm_crowbar");
-    // The grating over the back door, then the yard and the shed.
-    walkTo(4.75f, 1.1f, 10.3f);
-    lookAt("gratingYard");
-    tap("gratingYard");
-    wait(0.5f);
+    // The second wheel and the petrol from the yard and the shed, one at a time.
     take("gm_wheel2");
     walkTo("\"ActionCar\"");
     tap("ActionCar");
@@ -127,6 +129,7 @@ TEST_F(ChapterThreePlaythrough, goes_from_the_loft_through_the_workshop_and_the_
     EXPECT_FALSE(active("out", "icoShowMe"));
     EXPECT_FALSE(active("doorDown", "screwObject3_1"));
     EXPECT_FALSE(entry("doorGone", "Dver")["found"].get<bool>()) << "the door fell and went";
+    EXPECT_LT(position("gratingOpen", "gratingYard").y, 0.0f) << "the grating lies flat";
     EXPECT_FALSE(entry("wallBroken", "WallBreak")["found"].get<bool>());
     EXPECT_TRUE(active("firstWheel", "NormalCar1_FrontLeftWheel"));
     EXPECT_FALSE(active("firstWheel", "NormalCar1_FrontRightWheel"));

@@ -9,7 +9,9 @@
 namespace eng {
 
 namespace {
-const char* const kKeys[] = {"space", "e", "Escape", "F3", "w", "Return"};
+// The names the window gives the keys and buttons: the menus', the action icons' and the pad's.
+const char* const kKeys[] = {"Space", "E", "Escape", "F3", "W", "Return", "G", "C", "P", "F", "R",
+                             "PadSouth", "PadEast", "PadWest", "PadNorth", "PadStart"};
 } // namespace
 
 std::vector<ScenarioEvent> SoakInput::events(std::uint32_t seed, float seconds, glm::vec2 screen) {

@@ -42,7 +42,8 @@ public:
     void add(AudioSource& source);
     void remove(AudioSource& source);
 
-    /// Overall loudness, 0 to 1 (1 at start): the listener's gain.
+    /// Overall loudness, 0 to 1 (1 at start): the listener's gain. With a preferences store
+    /// the stored volumes replace both of these every frame.
     void setMasterVolume(float volume);
     float masterVolume() const { return masterVolume_; }
     /// Loudness of the world's sounds, 0 to 1 (1 at start).

@@ -20,6 +20,16 @@ void Component::setEnabled(bool on) {
         engine().componentStopped(*this);
 }
 
+void Component::update() {
+    if (owner_) engine().dropHook(*this, Engine::kUpdates);
+}
+void Component::fixedUpdate() {
+    if (owner_) engine().dropHook(*this, Engine::kFixedUpdates);
+}
+void Component::onGui() {
+    if (owner_) engine().dropHook(*this, Engine::kDrawsGui);
+}
+
 void Component::startSequence(Sequence sequence) { engine().startSequenceFor(*this, std::move(sequence)); }
 void Component::stopSequences() { engine().stopSequencesOf(*this); }
 

@@ -53,14 +53,16 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    /// The engine stops calling update, fixedUpdate and onGui on a component whose class
+    /// leaves them as they are here (the first call tells it).
+    virtual void update();
+    virtual void fixedUpdate();
     virtual void onPointerDown() {}
     virtual void onPointerUp() {}
     virtual void onTriggerEnter(GameObject& /*other*/) {}
     virtual void onTriggerExit(GameObject& /*other*/) {}
     virtual void onContact(const Contact& /*contact*/) {}
-    virtual void onGui() {}
+    virtual void onGui();
     virtual void onDestroy() {}
 
 protected:

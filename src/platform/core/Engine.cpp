@@ -45,12 +45,7 @@ std::uint64_t Engine::registerObject(GameObject& object) {
 }
 
 void Engine::unregisterObject(GameObject& object) {
-    for (auto& c : object.components_) {
-        if (c->slot_ < behaviours_.size() && behaviours_[c->slot_] == c.get()) {
-            behaviours_[c->slot_] = nullptr;
-            --liveComponents_;
-        }
-    }
+    for (auto& c : object.components_) releaseSlot(*c);
     objects_.erase(object.id());
 }
 
@@ -62,7 +57,62 @@ GameObject* Engine::objectById(std::uint64_t id) const {
 void Engine::registerComponent(Component& c) {
     c.slot_ = behaviours_.size();
     behaviours_.push_back(&c);
+    hooks_.push_back(kUpdates | kFixedUpdates | kDrawsGui);
+    const auto slot = static_cast<std::uint32_t>(c.slot_);
+    updaters_.push_back(slot);
+    fixedUpdaters_.push_back(slot);
+    guiDrawers_.push_back(slot);
+    refreshSlot(c);
     ++liveComponents_;
+}
+
+void Engine::releaseSlot(Component& c) {
+    if (c.slot_ < behaviours_.size() && behaviours_[c.slot_] == &c) {
+        if (hooks_[c.slot_] & kWaitsForStart) --waitingForStart_;
+        behaviours_[c.slot_] = nullptr;
+        hooks_[c.slot_] = 0;
+        hookListsStale_ = true;
+        --liveComponents_;
+    }
+}
+
+void Engine::refreshSlot(Component& c) {
+    if (c.slot_ >= behaviours_.size() || behaviours_[c.slot_] != &c) return;
+    std::uint8_t& h = hooks_[c.slot_];
+    if (h & kWaitsForStart) --waitingForStart_;
+    h = static_cast<std::uint8_t>(h & ~(kWaitsForStart | kRuns));
+    if (c.running_) h |= c.started_ ? kRuns : kWaitsForStart;
+    if (h & kWaitsForStart) ++waitingForStart_;
+}
+
+void Engine::dropHook(Component& c, std::uint8_t hook) {
+    if (c.slot_ >= behaviours_.size() || behaviours_[c.slot_] != &c) return;
+    hooks_[c.slot_] &= static_cast<std::uint8_t>(~hook);
+    hookListsStale_ = true;
+}
+
+void Engine::rebuildHookLists() {
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    guiDrawers_.clear();
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        const auto slot = static_cast<std::uint32_t>(i);
+        if (hooks_[i] & kUpdates) updaters_.push_back(slot);
+        if (hooks_[i] & kFixedUpdates) fixedUpdaters_.push_back(slot);
+        if (hooks_[i] & kDrawsGui) guiDrawers_.push_back(slot);
+    }
+    hookListsStale_ = false;
+}
+
+template <class Call>
+void Engine::callHook(const std::vector<std::uint32_t>& list, std::uint8_t hook, std::size_t end, Call call) {
+    // By index and up to the length it had: a hook may register components, which lengthens
+    // the list (and they wait for the next frame, as their slots lie at or past `end`).
+    const std::size_t count = list.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t i = list[k];
+        if (i < end && (hooks_[i] & (kRuns | hook)) == (kRuns | hook)) call(*behaviours_[i]);
+    }
 }
 
 void Engine::componentActivated(Component& c) {
@@ -73,6 +123,7 @@ void Engine::componentActivated(Component& c) {
     // awake may have hidden the object or switched the component off.
     if (c.enabled_ && c.owner_->activeInHierarchy() && !c.running_ && !c.owner_->destroyRequested_) {
         c.running_ = true;
+        refreshSlot(c);
         c.onEnable();
     }
 }
@@ -80,6 +131,7 @@ void Engine::componentActivated(Component& c) {
 void Engine::componentStopped(Component& c) {
     if (!c.running_) return;
     c.running_ = false;
+    refreshSlot(c);
     c.onDisable();
 }
 
@@ -259,10 +311,7 @@ void Engine::destroyComponentNow(Component& c) {
         stopSequencesOf(c);
         c.onDestroy();
     }
-    if (c.slot_ < behaviours_.size() && behaviours_[c.slot_] == &c) {
-        behaviours_[c.slot_] = nullptr;
-        --liveComponents_;
-    }
+    releaseSlot(c);
     auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
 }
@@ -296,13 +345,18 @@ void Engine::flushDestroys() {
     // Compact the update list now and then.
     if (behaviours_.size() > 64 && liveComponents_ < behaviours_.size() / 2) {
         std::vector<Component*> kept;
+        std::vector<std::uint8_t> keptHooks;
         kept.reserve(liveComponents_);
-        for (Component* c : behaviours_)
-            if (c) {
+        keptHooks.reserve(liveComponents_);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            if (Component* c = behaviours_[i]) {
                 c->slot_ = kept.size();
                 kept.push_back(c);
+                keptHooks.push_back(hooks_[i]);
             }
         behaviours_ = std::move(kept);
+        hooks_ = std::move(keptHooks);
+        rebuildHookLists();
     }
 }
 
@@ -417,29 +471,24 @@ void Engine::frame(float realDt) {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        std::size_t n = behaviours_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = behaviours_[i];
-            if (c && c->running_ && c->started_) c->fixedUpdate();
-        }
+        if (hookListsStale_) rebuildHookLists();
+        callHook(fixedUpdaters_, kFixedUpdates, behaviours_.size(), [](Component& c) { c.fixedUpdate(); });
         for (auto& s : subsystems_) s->fixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
     if (steps == maxSteps) fixedAccumulator_ = 0.0f;
     time_.deltaTime = frameDelta;
 
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n && waitingForStart_ > 0; ++i) {
+        if (!(hooks_[i] & kWaitsForStart)) continue;
         Component* c = behaviours_[i];
-        if (c && c->running_ && !c->started_) {
-            c->started_ = true;
-            c->start();
-        }
+        c->started_ = true;
+        refreshSlot(*c);
+        c->start();
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->running_ && c->started_) c->update();
-    }
+    if (hookListsStale_) rebuildHookLists();
+    callHook(updaters_, kUpdates, n, [](Component& c) { c.update(); });
 
     stepSequences(time_.deltaTime);
     for (auto& s : subsystems_) s->lateUpdate(time_.deltaTime);
@@ -456,11 +505,8 @@ void Engine::frame(float realDt) {
 }
 
 void Engine::drawGui() {
-    std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->running_ && c->started_) c->onGui();
-    }
+    if (hookListsStale_) rebuildHookLists();
+    callHook(guiDrawers_, kDrawsGui, behaviours_.size(), [](Component& c) { c.onGui(); });
 }
 
 } // namespace eng

@@ -173,6 +173,16 @@ private:
     std::uint64_t nextId_ = 1;
     std::unordered_map<std::uint64_t, GameObject*> objects_;
     std::vector<Component*> behaviours_;  // creation order; null slots are compacted
+    // Beside each slot of behaviours_, what the frame's loops call on it, and for each hook the
+    // slots (in creation order) whose class may have it: the loops walk those short lists
+    // instead of every component (most are meshes and colliders with no hook of their own).
+    static constexpr std::uint8_t kUpdates = 1, kFixedUpdates = 2, kDrawsGui = 4;
+    static constexpr std::uint8_t kWaitsForStart = 8;  // running, start not yet called
+    static constexpr std::uint8_t kRuns = 16;          // running and started
+    std::vector<std::uint8_t> hooks_;
+    std::vector<std::uint32_t> updaters_, fixedUpdaters_, guiDrawers_;
+    bool hookListsStale_ = false;
+    std::size_t waitingForStart_ = 0;
     std::size_t liveComponents_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -184,6 +194,17 @@ private:
     std::uint64_t registerObject(GameObject& object);
     void unregisterObject(GameObject& object);
     void registerComponent(Component& component);
+    /// Frees a component's slot of the update list.
+    void releaseSlot(Component& component);
+    /// Mirrors a component's running and started flags in its slot's hooks.
+    void refreshSlot(Component& component);
+    /// The component's class leaves the hook as Component has it: the loops skip it.
+    void dropHook(Component& component, std::uint8_t hook);
+    void rebuildHookLists();
+    /// Calls a hook on the running, started components of a list that were in the update list
+    /// before slot `end`, in creation order.
+    template <class Call>
+    void callHook(const std::vector<std::uint32_t>& list, std::uint8_t hook, std::size_t end, Call call);
     void activateTree(GameObject& root);
     void componentActivated(Component& c);
     void componentStopped(Component& c);

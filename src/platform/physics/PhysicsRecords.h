@@ -37,6 +37,7 @@ struct StaticBodyRecord : PhysicsRecord {
 
 struct ColliderRecord : PhysicsRecord {
     ShapeDesc shape;
+    glm::vec3 scale{1.0f};       ///< the object's world scale when `placed` was captured
     BodyKind kind = BodyKind::Static;
     std::uint64_t owner = 0;     ///< the object whose colliders it never meets
     BodyRecord* body = nullptr;  ///< the body that moves it

@@ -140,7 +140,8 @@ void PhysicsSystem::addCollider(Collider& collider) {
     ColliderRecord& r = *record;
     r.object = &collider.gameObject();
     r.collider = &collider;
-    r.shape = collider.worldShape(collider.transform().lossyScale());
+    r.scale = collider.transform().lossyScale();
+    r.shape = collider.worldShape(r.scale);
     r.kind = collider.isTrigger ? BodyKind::Trigger : BodyKind::Static;
     GameObject* bodyObject = bodyObjectOf(*r.object);
     r.owner = (bodyObject ? bodyObject : r.object)->id();
@@ -383,8 +384,10 @@ void PhysicsSystem::syncColliders() {
                 applyKind(*r);
         }
         bool moved = r->placed.changed(*r->object);
+        // Unmoved, its chain of parents keeps the scale it had.
+        if (moved) r->scale = c.transform().lossyScale();
         if (moved || r->kind != BodyKind::Dynamic) {
-            ShapeDesc shape = c.worldShape(c.transform().lossyScale());
+            ShapeDesc shape = c.worldShape(r->scale);
             if (!(shape == r->shape)) {
                 r->shape = shape;
                 world_->setShape(r->handle, shape);

@@ -1,5 +1,8 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -8,11 +11,27 @@ namespace eng {
 
 namespace {
 std::uint64_t enableCounter = 0;
+// The cameras between onEnable and onDisable, of every engine: `drawing` asks every frame, and
+// walking the scene for them cost more than the rest of a headless frame.
+std::vector<Camera*>& running() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+void forget(Camera* camera) {
+    auto& list = running();
+    list.erase(std::remove(list.begin(), list.end(), camera), list.end());
+}
 } // namespace
+
+Camera::~Camera() { forget(this); }
 
 void Camera::onEnable() {
     enabledAt_ = ++enableCounter;
+    forget(this);
+    running().push_back(this);
 }
+
+void Camera::onDisable() { forget(this); }
 
 glm::mat4 Camera::viewMatrix() const {
     return ViewMath::view(transform().position(), transform().rotation());
@@ -28,15 +47,11 @@ ViewRay Camera::screenPointToRay(glm::vec2 point, glm::vec2 screenSize) const {
 
 Camera* Camera::drawing(const Scene& scene) {
     Camera* best = nullptr;
-    scene.forEach(
-        [&best](GameObject& object) {
-            for (Camera* c : object.getComponents<Camera>()) {
-                if (!c->isActiveAndEnabled()) continue;
-                if (!best || c->depth > best->depth || (c->depth == best->depth && c->enabledAt_ > best->enabledAt_))
-                    best = c;
-            }
-        },
-        false);
+    for (Camera* c : running()) {
+        if (c->gameObject().scene() != &scene || !c->isActiveAndEnabled()) continue;
+        if (!best || c->depth > best->depth || (c->depth == best->depth && c->enabledAt_ > best->enabledAt_))
+            best = c;
+    }
     return best;
 }
 

@@ -27,7 +27,9 @@ public:
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool hasClearColor = false;  ///< false: the scene's "background" is used
 
+    ~Camera() override;
     void onEnable() override;
+    void onDisable() override;
 
     /// World to GL view space.
     glm::mat4 viewMatrix() const;

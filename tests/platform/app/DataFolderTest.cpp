@@ -37,6 +37,7 @@ protected:
     testing_support::TempFolder root;
     ClearedVariable resources{"GAME_RESOURCE_DIR"};
     ClearedVariable assets{"GAME_ASSET_DIR"};
+    ClearedVariable baked{"GAME_BAKED_DIR"};
 
     fs::path folderWithScenes(const fs::path& relative) {
         fs::create_directories(root.path() / relative / "scenes");
@@ -50,6 +51,7 @@ TEST_F(DataFolder, anInstalledGameReadsTheShareFolderBesideItsBinFolder) {
     DataFolders found = findDataFolders(root.path() / "bin");
     EXPECT_EQ(found.resources, data);
     EXPECT_EQ(found.assets, data / "assets");
+    EXPECT_EQ(found.baked, data / "baked");
 }
 
 TEST_F(DataFolder, aGameInItsBuildFolderReadsThatFolder) {
@@ -57,6 +59,7 @@ TEST_F(DataFolder, aGameInItsBuildFolderReadsThatFolder) {
     DataFolders found = findDataFolders(build);
     EXPECT_EQ(found.resources, build);
     EXPECT_EQ(found.assets, build / "assets");
+    EXPECT_EQ(found.baked, build / "baked");
 }
 
 TEST_F(DataFolder, theEnvironmentOverridesEitherFolder) {
@@ -66,6 +69,9 @@ TEST_F(DataFolder, theEnvironmentOverridesEitherFolder) {
     EXPECT_EQ(findDataFolders(build).assets, build / "assets");
     ::setenv("GAME_ASSET_DIR", "/elsewhere/assets", 1);
     EXPECT_EQ(findDataFolders(build).assets, "/elsewhere/assets");
+    EXPECT_EQ(findDataFolders(build).baked, build / "baked") << "the bake's key tells whether it fits";
+    ::setenv("GAME_BAKED_DIR", "/elsewhere/baked", 1);
+    EXPECT_EQ(findDataFolders(build).baked, "/elsewhere/baked");
 }
 
 TEST_F(DataFolder, withoutScenesAnywhereItSaysWhereItLookedAndHowToPointIt) {

@@ -20,6 +20,7 @@ TEST(ScenarioScriptBounds, LinesWithNumbersBeyondTheirRangeAreRefusedWithTheFile
         {R"({"at": 1, "joystick": [0, 1e39], "for": 1})", "run.jsonl:2: \"joystick\" takes [x, y] within +/-10000"},
         {R"({"at": 1e300, "key": "space"})", "run.jsonl:2: \"at\" must be a number of seconds, 0 or more"},
         {R"({"at": 1, "joystick": [0, 1], "for": 1e300})", "run.jsonl:2: \"for\" takes seconds"},
+        {R"({"at": 0, "prefs": {"Volume": 1e300}})", "run.jsonl:2: preference 'Volume' takes a number or a text"},
         {R"({"at": 1, "set": {"a": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}})",
          "run.jsonl:2: nested deeper than 64 levels"},
     };

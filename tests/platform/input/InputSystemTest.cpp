@@ -43,10 +43,10 @@ protected:
         e.tfinger.y = y;
         return e;
     }
-    static SDL_Event padButton(Uint32 type) {
+    static SDL_Event padButton(Uint32 type, SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_A) {
         SDL_Event e{};
         e.type = type;
-        e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+        e.cbutton.button = static_cast<Uint8>(button);
         return e;
     }
     static SDL_Event padAxis(SDL_GameControllerAxis axis, Sint16 value) {
@@ -119,6 +119,52 @@ TEST_F(InputSystemTest, theGamepadWalksLooksAndTapsTheScreenCentre) {
     frame();
     EXPECT_TRUE(input.pointer(VirtualInput::gamepadPointer)->released);
     EXPECT_EQ(input.worldEvents.size(), 2u);
+}
+
+TEST_F(InputSystemTest, everyPadButtonAndTriggerArrivesAsAKeyHeldUntilReleasedAndTheDeviceIsNoted) {
+    const struct {
+        SDL_GameControllerButton button;
+        const char* name;
+    } buttons[] = {{SDL_CONTROLLER_BUTTON_X, "PadWest"},          {SDL_CONTROLLER_BUTTON_Y, "PadNorth"},
+                   {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "PadLB"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "PadRB"},
+                   {SDL_CONTROLLER_BUTTON_START, "PadStart"},     {SDL_CONTROLLER_BUTTON_BACK, "PadBack"}};
+    for (const auto& b : buttons) {
+        push(key(SDL_KEYDOWN, SDLK_g));
+        frame();
+        EXPECT_EQ(input.lastDevice, InputDevice::Keyboard);
+        push(key(SDL_KEYUP, SDLK_g));
+        push(padButton(SDL_CONTROLLERBUTTONDOWN, b.button));
+        frame();
+        EXPECT_TRUE(input.wasPressed(b.name)) << b.name;
+        EXPECT_TRUE(input.isHeld(b.name)) << b.name;
+        EXPECT_EQ(input.lastDevice, InputDevice::Gamepad) << b.name;
+        EXPECT_FALSE(input.pointer(VirtualInput::gamepadPointer)) << "only the south button takes the centre";
+        push(padButton(SDL_CONTROLLERBUTTONUP, b.button));
+        frame();
+        EXPECT_FALSE(input.isHeld(b.name)) << b.name;
+    }
+    push(padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 20000));
+    frame();
+    EXPECT_TRUE(input.wasPressed("PadRT"));
+    push(padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 26000));  // pulled further: the same press
+    frame();
+    EXPECT_FALSE(input.wasPressed("PadRT"));
+    EXPECT_TRUE(input.isHeld("PadRT"));
+    push(padAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    frame();
+    EXPECT_FALSE(input.isHeld("PadRT"));
+}
+
+TEST_F(InputSystemTest, theEKeyTakesWhatIsAtTheScreenCentreAndRumblesAreHandedToThePadsOnce) {
+    push(key(SDL_KEYDOWN, SDLK_e));
+    frame();
+    ASSERT_TRUE(input.pointer(VirtualInput::gamepadPointer));
+    push(key(SDL_KEYUP, SDLK_e));
+    frame();
+    EXPECT_TRUE(input.pointer(VirtualInput::gamepadPointer)->released);
+    input.rumbles.push_back({0.8f, 0.5f});
+    frame();
+    EXPECT_TRUE(input.rumbles.empty()) << "played (on no pad here) and not again";
 }
 
 TEST_F(InputSystemTest, escapeFreesTheMouseAClickTakesItAndClosingQuits) {
