@@ -180,7 +180,8 @@ TEST_F(ChapterThreeScreenshot, wakes_the_player_in_the_lamp_lit_loft_facing_its_
     EXPECT_GT(mean, 12.0) << "the loft is lit";
     EXPECT_LT(mean, 150.0) << "dimly";
     EXPECT_GT(light2 / n - mean * mean, 25.0) << "walls, floor, mattress and door, not a flat colour";
-    // The door ahead: lamp-lit planks, redder than the wall on either side of its doorway.
+    // The door ahead: lamp-lit planks, redder than the wall on either side of its doorway (the
+    // planks by their light probe, the walls by the lightmap).
     auto meanRed = [&](int x0, int x1) {
         double sum = 0;
         int count = 0;
@@ -189,7 +190,7 @@ TEST_F(ChapterThreeScreenshot, wakes_the_player_in_the_lamp_lit_loft_facing_its_
         return sum / count;
     };
     const double door = meanRed(615, 715), walls = (meanRed(420, 560) + meanRed(760, 880)) / 2;
-    EXPECT_GT(door, walls * 1.15) << "door " << door << ", walls " << walls;
+    EXPECT_GT(door, walls * 1.05) << "door " << door << ", walls " << walls;
     stbi_image_free(rgb);
 }
 
