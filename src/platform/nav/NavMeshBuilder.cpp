@@ -80,7 +80,8 @@ std::unique_ptr<NavMesh> NavMeshBuilder::build(const NavGeometry& g, const NavSe
         return nullptr;
     }
     if (!withinWorld(g)) {
-        error = std::string("geometry ") + WorldBound::refusal();
+        error = "geometry ";
+        error += WorldBound::refusal();
         return nullptr;
     }
     RecastLog ctx;
