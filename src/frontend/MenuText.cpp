@@ -6,21 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
-#include "platform/services/IApplication.h"
 #include "platform/ui/Text.h"
-#include "state/VariblesGlobal.h"
-
-std::string MenuText::Language(eng::Engine& engine) {
-    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
-    auto* app = engine.service<eng::IApplication>();
-    return app ? app->systemLanguage() : std::string();
-}
+#include "state/VariblesGlobalText.h"
 
 void MenuText::start() {
     auto* label = gameObject().getComponent<eng::ui::Text>();
     if (!label) return;
     if (MenuLabels::Has(key)) {
-        label->text = MenuLabels::Get(key, Language(engine()));
+        label->text = MenuLabels::Get(key, VariblesGlobalText::ChosenLanguage(engine()));
         return;
     }
     const nlohmann::json texts = eng::StaticRegistry::instance().dump("texts");

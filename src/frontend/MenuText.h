@@ -15,8 +15,5 @@ class MenuText : public eng::Component {
 public:
     std::string key;
 
-    /// The language of the texts, as the text table chooses it: the menu's choice, else the system's.
-    static std::string Language(eng::Engine& engine);
-
     void start() override;
 };

@@ -4,7 +4,6 @@
 
 #include "frontend/MenuLabels.h"
 #include "frontend/MenuSteps.h"
-#include "frontend/MenuText.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/ComfortSettings.h"
+#include "state/VariblesGlobalText.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void SettingRow::start() {
         eng::Log::warning("setting row '" + gameObject().path() + "': no setting '" + key + "'");
         return;
     }
-    language_ = MenuText::Language(engine());
+    language_ = VariblesGlobalText::ChosenLanguage(engine());
     if (eng::GameObject* o = gameObject().findChild("SettingLabel"))
         if (auto* text = o->getComponent<eng::ui::Text>()) text->text = MenuLabels::Get(labelId(key), language_);
     if (eng::GameObject* o = gameObject().findChild("SettingValue")) value_ = o->getComponent<eng::ui::Text>();

@@ -7,12 +7,11 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/IApplication.h"
 #include "platform/services/IPreferences.h"
 #include "platform/ui/CanvasSystem.h"
 #include "player/CaptionDirection.h"
 #include "state/CaptionTexts.h"
-#include "state/VariblesGlobal.h"
+#include "state/VariblesGlobalText.h"
 
 void SoundCaptions::update() {
     auto* canvas = engine().subsystem<eng::ui::CanvasSystem>();
@@ -28,7 +27,7 @@ void SoundCaptions::update() {
     board.setSize(static_cast<int>(std::lround(std::clamp(size, 0.0f, 2.0f))));
     const auto* audio = engine().subsystem<eng::AudioSystem>();
     if (!audio) return;
-    const std::string language = Language();
+    const std::string language = VariblesGlobalText::ChosenLanguage(engine());
     for (const eng::HeardSound& sound : audio->heard()) {
         const CaptionDirection where = sound.placed ? CaptionDirection::Of(sound.offset) : CaptionDirection{};
         const std::string line = CaptionTexts::Line(sound.caption, where.height, where.side, language);
@@ -37,13 +36,6 @@ void SoundCaptions::update() {
         else if (unknownKeys_.insert(sound.caption).second)
             eng::Log::warning("sound caption '" + sound.caption + "' has no text: the sound goes uncaptioned");
     }
-}
-
-// The language the text table is filled in.
-std::string SoundCaptions::Language() const {
-    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
-    const auto* app = engine().service<eng::IApplication>();
-    return app ? app->systemLanguage() : std::string();
 }
 
 ENG_REGISTER_COMPONENT(SoundCaptions)

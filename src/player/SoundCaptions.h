@@ -20,5 +20,4 @@ public:
 
 private:
     std::set<std::string> unknownKeys_;
-    std::string Language() const;
 };

@@ -22,13 +22,14 @@ void VariblesGlobalText::Fill(std::string_view language) {
             if ((*own)[i]) *entries[i] = (*own)[i];
 }
 
+std::string VariblesGlobalText::ChosenLanguage(eng::Engine& engine) {
+    if (!VariblesGlobal::SelectLanguage.empty()) return VariblesGlobal::SelectLanguage;
+    auto* app = engine.service<eng::IApplication>();
+    return app ? app->systemLanguage() : std::string();
+}
+
 void VariblesGlobalText::start() {
-    if (!VariblesGlobal::SelectLanguage.empty()) {
-        SelectLanguage = VariblesGlobal::SelectLanguage;
-    } else {
-        auto* app = engine().service<eng::IApplication>();
-        SelectLanguage = app ? app->systemLanguage() : "";
-    }
+    SelectLanguage = ChosenLanguage(engine());
     Fill(SelectLanguage);
 }
 

@@ -31,6 +31,10 @@
     X(Owner, std::string, Text58, ) X(Owner, std::string, Text59, ) X(Owner, std::string, Text60, )               \
     X(Owner, std::string, Text61, ) X(Owner, std::string, NO_translate1, ) X(Owner, std::string, NO_translate2, )
 
+namespace eng {
+class Engine;
+}
+
 /// The table of every message and label the player sees, in the chosen language. The statics
 /// keep their values across scene loads until the next fill; before the first they are empty.
 /// As a scene script it fills the table when it starts: the language is
@@ -41,6 +45,9 @@ public:
 
     /// The language name used by this script's last fill.
     std::string SelectLanguage;
+
+    /// The language of every text the player reads: the menu's choice, else the system's.
+    static std::string ChosenLanguage(eng::Engine& engine);
 
     void start() override;
 
