@@ -156,7 +156,8 @@ struct PhysicsWorld::Impl {
             if (e) world.removeRigidBody(e->body.get());
     }
 
-    PhysicsWorld::Handle nextHandle();
+    /// A new entry in a free slot, with its handle and its owner's ids.
+    std::unique_ptr<Entry> newEntry(std::uintptr_t user, std::uint64_t owner);
     /// Makes the entry's body from its shape at a start pose and puts the entry in the world.
     PhysicsWorld::Handle adopt(std::unique_ptr<Entry> entry, const btTransform& start);
 
@@ -302,14 +303,18 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { setGravity({0.0
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld::Handle PhysicsWorld::Impl::nextHandle() {
+std::unique_ptr<Entry> PhysicsWorld::Impl::newEntry(std::uintptr_t user, std::uint64_t owner) {
+    auto entry = std::make_unique<Entry>();
     if (!freeSlots.empty()) {
-        Handle h = freeSlots.back();
+        entry->handle = freeSlots.back();
         freeSlots.pop_back();
-        return h;
+    } else {
+        slots.emplace_back();
+        entry->handle = static_cast<Handle>(slots.size());
     }
-    slots.emplace_back();
-    return static_cast<Handle>(slots.size());
+    entry->user = user;
+    entry->owner = owner;
+    return entry;
 }
 
 PhysicsWorld::Handle PhysicsWorld::Impl::adopt(std::unique_ptr<Entry> entry, const btTransform& start) {
@@ -328,12 +333,8 @@ PhysicsWorld::Handle PhysicsWorld::Impl::adopt(std::unique_ptr<Entry> entry, con
 
 PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user,
                                                      std::uint64_t owner) {
-    Handle h = impl_->nextHandle();
-    auto entry = std::make_unique<Entry>();
+    auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
-    e.handle = h;
-    e.user = user;
-    e.owner = owner;
     e.kind = BodyKind::Static;
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(parts.size()));
     for (const StaticPart& part : parts) {
@@ -347,12 +348,8 @@ PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPar
 
 PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user,
                                        std::uint64_t owner, const BodyParams& params) {
-    Handle h = impl_->nextHandle();
-    auto entry = std::make_unique<Entry>();
+    auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
-    e.handle = h;
-    e.user = user;
-    e.owner = owner;
     e.params = params;
     e.shape = impl_->shapes.build(shape, e.shapeData);
     e.isMesh = shape.type == ShapeDesc::Type::Mesh;
