@@ -37,12 +37,16 @@ const WholeNumber kWholeNumbers[] = {
 template <class T>
 T withinRange(const char* key, T value, T lowest, T highest) {
     const T kept = std::clamp(value, lowest, highest);
-    if (kept != value)
-        eng::Log::warning(std::string("save file '") + SaveLoadG::kRoot + "': \"" + key + "\" " +
-                          eng::NumberText::fromDouble(static_cast<double>(value)) + " is outside " +
-                          eng::NumberText::fromDouble(static_cast<double>(lowest)) + " to " +
-                          eng::NumberText::fromDouble(static_cast<double>(highest)) + ": taken as " +
-                          eng::NumberText::fromDouble(static_cast<double>(kept)));
+    if (kept != value) {
+        // Appended rather than chained with '+': GCC 12 warns falsely on the chained temporaries.
+        std::string text = "save file '";
+        text.append(SaveLoadG::kRoot).append("': \"").append(key).append("\" ");
+        text.append(eng::NumberText::fromDouble(static_cast<double>(value))).append(" is outside ");
+        text.append(eng::NumberText::fromDouble(static_cast<double>(lowest))).append(" to ");
+        text.append(eng::NumberText::fromDouble(static_cast<double>(highest))).append(": taken as ");
+        text.append(eng::NumberText::fromDouble(static_cast<double>(kept)));
+        eng::Log::warning(text);
+    }
     return kept;
 }
 

@@ -33,8 +33,13 @@ namespace {
 // The value shown is cut short, so that a huge one still makes one readable line.
 std::string expected(const char* what, const json& j) {
     std::string shown = j.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-    return std::string("expected ") + what + ", got " + shown;
+    if (shown.size() > 80) {
+        shown.resize(77);
+        shown.append("...");
+    }
+    std::string text = "expected ";
+    text.append(what).append(", got ").append(shown);
+    return text;
 }
 
 template <int N, class V>
