@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
+#include "platform/core/VirtualInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -226,9 +229,18 @@ void BM_RenderChapterOneHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderChapterOneHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// A chapter as the game plays it in a window of 1280 x 720 at full resolution, from the player's
-// start, with its baked light or, for comparison, with every light live as without a bake.
-// Reports the frames per second of the median frame of 360.
+// Degrees of turn per unit of look drag: the game's shared "Sensitivity", 1 where it has none.
+float lookSensitivity() {
+    const nlohmann::json state = eng::StaticRegistry::instance().dump("state");
+    auto it = state.find("Sensitivity");
+    return it != state.end() && it->is_number() ? std::max(it->get<float>(), 1e-3f) : 1.0f;
+}
+
+// A chapter as the game plays it in a window of 1280 x 720 at full resolution, with its baked
+// light or, for comparison, with every light live as without a bake. The player stands at his
+// start, past the opening and with no advert on screen, and turns round once over the measured
+// frames, so that every way he can look counts. Reports the frames per second of the median
+// frame of 360.
 void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     eng::Log::setQuiet(true);
     eng::StaticRegistry::instance().resetAll();
@@ -239,6 +251,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     config.bakedRoot = GAME_BAKED_DIR;
     config.dataDir = std::filesystem::temp_directory_path() / "game-bench-data";
     config.seed = 7;
+    config.adsMode = "none";
     eng::Engine engine(config);
     std::string error;
     bool installed = eng::EngineModules::installAll(engine, error);
@@ -249,11 +262,19 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
         state.SkipWithError(("cannot draw " + scene + (baked ? " with its bake: " : ": ") + error).c_str());
         return;
     }
+    // The opening's walk and overlays, as the scenario runs drop them.
+    if (eng::GameObject* opening = engine.find("PromoStart")) {
+        opening->setActive(false);
+        engine.destroy(*opening);
+    }
     render->setAdaptiveScale(false);
     engine.time().vSync = false;
     for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
+    auto* input = engine.service<eng::VirtualInput>();
+    const float turn = 360.0f / static_cast<float>(state.max_iterations) / lookSensitivity();
     std::vector<double> frames;
     for (auto _ : state) {
+        if (input) input->lookDrag.x += turn;
         auto start = std::chrono::steady_clock::now();
         engine.frame(1.0f / 60.0f);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -268,11 +289,22 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     eng::Log::setQuiet(false);
 }
 
+// The peak resident set of a running process in megabytes, 0 once it has gone.
+double peakResidentMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0.0;
+}
+
 // The game itself in a window, 600 frames of a chapter; its peak resident memory in megabytes.
+// Read from the running process: the resource usage a parent gets back at the end would also
+// count the bench's own memory, which a spawned child inherits as its starting peak.
 void BM_WindowedMemory(benchmark::State& state, const std::string& scene) {
     for (auto _ : state) {
         std::string sceneName = scene;
-        std::vector<std::string> args = {GAME_BINARY, "--scene", sceneName, "--frames", "600"};
+        std::vector<std::string> args = {GAME_BINARY, "--scene", sceneName, "--frames", "600", "--ads", "none"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -282,13 +314,16 @@ void BM_WindowedMemory(benchmark::State& state, const std::string& scene) {
             return;
         }
         int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
+        double peak = 0.0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            peak = std::max(peak, peakResidentMb(child));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the game did not run to its end");
             return;
         }
-        state.counters["rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+        state.counters["rss_MB"] = peak;
     }
 }
 
