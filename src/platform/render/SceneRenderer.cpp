@@ -90,7 +90,8 @@ uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform vec3 uFogRange;  // start, 1 / (end - start), on
+uniform vec2 uFogRange;  // start, 1 / (end - start)
+uniform vec4 uPixelRay;  // a pixel's place to its ray's slopes: scale xy, offset zw
 uniform float uBrightness;
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
@@ -110,9 +111,19 @@ void main() {
     if (albedo.a < 0.004) discard;
 #endif
 #endif
+#if LIGHTS > 0
     vec3 eye = uCameraPos - vWorldPos;
     float eyeDistance = sqrt(dot(eye, eye));
-#ifdef UNLIT
+#elif defined(FOG)
+    // Without lights the eye's distance is the only use of the position: the pixel's depth times
+    // the length of its ray costs less than interpolating the position.
+    vec2 slope = gl_FragCoord.xy * uPixelRay.xy + uPixelRay.zw;
+    float eyeDistance = sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w;
+#endif
+#ifdef FOGGED
+    // Wholly in the fog: nothing of the surface but its outline shows.
+    vec3 color = uFogColor;
+#elif defined(UNLIT)
     vec3 color = albedo.rgb;
 #else
     vec3 diffuseSum = uAmbient;
@@ -149,8 +160,12 @@ void main() {
 #endif
     vec3 color = albedo.rgb * diffuseSum + specularSum;
 #endif
+#ifndef FOGGED
     color += vEmissive;
-    if (uFogRange.z > 0.5) color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+#endif
+#ifdef FOG
+    color = mix(color, uFogColor, clamp((eyeDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+#endif
     vec3 shown = sqrt(clamp(color, 0.0, 1.0));
     fragColor = vec4(shown * (uBrightness - (uBrightness - 1.0) * shown), albedo.a);
 }
@@ -178,6 +193,18 @@ bool outside(const Frustum& frustum, const BoundingSphere& s) {
     return false;
 }
 
+// How much of an object's bounds the fog covers; the margins keep rounding on the safe side.
+// Only what the bake lights has a shader for each cover: with the live lights' counts the
+// shaders built mid-game would triple.
+SceneRenderer::FogCover fogCover(const Fog& fog, Lighting lighting, float distance, float radius) {
+    if (!fog.enabled) return SceneRenderer::FogCover::None;
+    if (lighting == Lighting::Live) return SceneRenderer::FogCover::Part;
+    float margin = 0.01f * (distance + radius) + 0.01f;
+    if (distance + radius + margin <= fog.start) return SceneRenderer::FogCover::None;
+    if (distance - radius - margin >= fog.end) return SceneRenderer::FogCover::Whole;
+    return SceneRenderer::FogCover::Part;
+}
+
 BoundingSphere worldBounds(const DrawItem& item) {
     return eng::worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), item.world);
 }
@@ -189,7 +216,7 @@ bool SceneRenderer::init(bool gles, std::string& error) {
     // One shader now, so that a context that cannot build ours says so at once; the others
     // are built at their first use.
     Material plain;
-    Variant& v = variants_[variantIndex(plain, 1)];
+    Variant& v = variants_[variantIndex(plain, 1, FogCover::None)];
     if (!v.program.build(vertexSource, "#define LIGHTS 1\n" + std::string(fragmentSource), gles, error)) return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
@@ -199,11 +226,14 @@ SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights) {
-    Variant& v = variants_[variantIndex(m, lights)];
+SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights, FogCover fog) {
+    Variant& v = variants_[variantIndex(m, lights, fog)];
     if (v.failed) return nullptr;
     if (!v.built) {
-        std::string defines = "#define LIGHTS " + std::to_string(m.unlit ? 0 : lights) + "\n";
+        bool lit = !m.unlit && fog != FogCover::Whole;
+        std::string defines = "#define LIGHTS " + std::to_string(lit ? lights : 0) + "\n";
+        if (fog == FogCover::Part) defines += "#define FOG\n";
+        if (fog == FogCover::Whole) defines += "#define FOGGED\n";
         if (m.texture) defines += "#define TEXTURED\n";
         if (m.unlit) defines += "#define UNLIT\n";
         if (m.lighting == Lighting::Lightmap) defines += "#define LIGHTMAP\n";
@@ -218,7 +248,8 @@ SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights) {
         const GlProgram& p = v.program;
         v.u = {p.uniform("uViewProj"),      p.uniform("uTexture"),        p.uniform("uLightmap"),
                p.uniform("uAmbient"),       p.uniform("uCameraPos"),      p.uniform("uFogColor"),
-               p.uniform("uFogRange"),      p.uniform("uBrightness"),          p.uniform("uLightPosition"),
+               p.uniform("uFogRange"),      p.uniform("uPixelRay"),       p.uniform("uBrightness"),
+               p.uniform("uLightPosition"),
                p.uniform("uLightDirection"), p.uniform("uLightColor"),    p.uniform("uLightCone")};
         v.built = true;
         v.frame = frameNumber_ - 1;
@@ -256,12 +287,13 @@ void SceneRenderer::packLights(const std::vector<LightItem>& lights) {
 void SceneRenderer::setFrameUniforms(const Variant& v) {
     const Environment& env = frame_->environment;
     float fogSpan = std::max(env.fog.end - env.fog.start, 1e-4f);
-    glm::vec3 fog(env.fog.start, 1.0f / fogSpan, env.fog.enabled ? 1.0f : 0.0f);
+    glm::vec2 fog(env.fog.start, 1.0f / fogSpan);
     GlProgram::set(v.u.viewProj, viewProj_);
     GlProgram::set(v.u.cameraPos, frame_->camera.position);
     GlProgram::set(v.u.ambient, toLinear(env.ambient));
     GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
     GlProgram::set(v.u.fogRange, fog);
+    GlProgram::set(v.u.pixelRay, pixelRay_);
     GlProgram::set(v.u.brightness, frame_->brightness);
     GlProgram::set(v.u.texture, 0);
     GlProgram::set(v.u.lightmap, 1);
@@ -285,11 +317,11 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
         if (join)
             for (auto it = batches_.rbegin(); it != batches_.rend() && !target; ++it) {
                 const Material& b = it->first->material;
-                if (it->first->mesh == item.mesh && b.texture == m.texture && b.unlit == m.unlit &&
+                if (it->first->mesh == item.mesh && it->fog == q.fog && b.texture == m.texture && b.unlit == m.unlit &&
                     b.lighting == m.lighting && b.lightmap == m.lightmap && it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
                     target = &*it;
             }
-        if (!target) target = &batches_.emplace_back(Batch{&item, chosen, count, {}});
+        if (!target) target = &batches_.emplace_back(Batch{&item, chosen, count, q.fog, {}});
         target->instances.push_back(instance);
         ++stats_.drawn;
     }
@@ -307,7 +339,7 @@ void SceneRenderer::drawBatches() {
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     for (const Batch& b : batches_) {
         const Material& m = b.first->material;
-        Variant* found = variant(m, b.lightCount);
+        Variant* found = variant(m, b.lightCount, b.fog);
         if (!found) {
             first += b.instances.size();
             continue;
@@ -323,7 +355,7 @@ void SceneRenderer::drawBatches() {
         }
         if (m.texture) m.texture->bind(0);
         if (m.lightmap) m.lightmap->bind(1);
-        if (!m.unlit) {
+        if (!m.unlit && b.fog != FogCover::Whole) {
             std::array<glm::vec4, LightPicker::maxLights> position, direction, color, cone;
             for (int i = 0; i < b.lightCount; ++i) {
                 const PackedLight& p = packed_[b.lights[i]];
@@ -368,6 +400,11 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glm::mat4 viewProj = frame.camera.projection * frame.camera.view;
+    // From a pixel's window position to its ray's slopes along x and y at a depth of one.
+    const glm::mat4& projection = frame.camera.projection;
+    glm::vec2 toNdc = 2.0f / glm::vec2(glm::max(viewport, glm::ivec2(1)));
+    pixelRay_ = glm::vec4(toNdc.x / projection[0][0], toNdc.y / projection[1][1], -1.0f / projection[0][0],
+                          -1.0f / projection[1][1]);
     Frustum frustum = frustumOf(viewProj);
     solid_.clear();
     blended_.clear();
@@ -380,7 +417,8 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
         }
         float distance = glm::length(bounds.centre - frame.camera.position);
         bool blend = item.material.blend || item.material.color.a < 0.999f;
-        (blend ? blended_ : solid_).push_back({&item, bounds, distance});
+        FogCover fog = fogCover(frame.environment.fog, item.material.lighting, distance, bounds.radius);
+        (blend ? blended_ : solid_).push_back({&item, bounds, distance, fog});
     }
     std::sort(solid_.begin(), solid_.end(), [](const Queued& a, const Queued& b) { return a.distance < b.distance; });
     std::sort(blended_.begin(), blended_.end(), [](const Queued& a, const Queued& b) { return a.distance > b.distance; });

@@ -41,6 +41,11 @@ public:
     void draw(const RenderFrame& frame, glm::ivec2 viewport);
     const Stats& stats() const { return stats_; }
 
+    /// How much of an object the fog covers: not at all (wholly nearer than its start), in part,
+    /// or wholly (beyond its end: drawn in the fog's colour). Each has its own shader, so that
+    /// only what the fog reaches in part pays for it in every pixel.
+    enum class FogCover { None, Part, Whole };
+
 private:
     /// Per-object values the vertex shader reads from the instance buffer.
     struct Instance {
@@ -53,16 +58,18 @@ private:
         const DrawItem* item;
         BoundingSphere bounds;
         float distance;
+        FogCover fog;
     };
     /// Objects drawn together: same mesh, picture, shader and lights.
     struct Batch {
         const DrawItem* first;
         LightPicker::Choice lights;
         int lightCount;
+        FogCover fog;
         std::vector<Instance> instances;
     };
     struct Uniforms {
-        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, brightness;
+        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, pixelRay, brightness;
         int lightPosition, lightDirection, lightColor, lightCone;
     };
     /// A shader built for one kind of surface and number of lights, so that no pixel pays for
@@ -79,11 +86,13 @@ private:
         glm::vec4 position, direction, color, cone;
     };
     static constexpr int kLightingKinds = 4;
-    std::array<Variant, 2 * kLightingKinds * (LightPicker::maxLights + 2)> variants_;
+    static constexpr int kFogCovers = 3;
+    std::array<Variant, kFogCovers * 2 * kLightingKinds * (LightPicker::maxLights + 2)> variants_;
     bool gles_ = false;
     unsigned frameNumber_ = 0;
     const RenderFrame* frame_ = nullptr;
     glm::mat4 viewProj_{1.0f};
+    glm::vec4 pixelRay_{0.0f};
     unsigned instanceBuffer_ = 0;
     Stats stats_;
     std::vector<Queued> solid_;
@@ -95,13 +104,13 @@ private:
     void packLights(const std::vector<LightItem>& lights);
     /// The variant for a material and number of lights, built and given the frame's uniforms
     /// at its first use in the frame; null if it does not build.
-    Variant* variant(const Material& material, int lights);
+    Variant* variant(const Material& material, int lights, FogCover fog);
     void setFrameUniforms(const Variant& v);
     /// Puts a queue into batches, in its order; solid objects join an earlier batch they match.
     void batch(const std::vector<Queued>& queue, const std::vector<LightItem>& lights, bool join);
     void drawBatches();
-    static std::size_t variantIndex(const Material& m, int lights) {
-        std::size_t kind = m.texture ? 1 : 0;
+    static std::size_t variantIndex(const Material& m, int lights, FogCover fog) {
+        std::size_t kind = static_cast<std::size_t>(fog) * 2 + (m.texture ? 1 : 0);
         kind = kind * kLightingKinds + static_cast<std::size_t>(m.lighting);
         return kind * (LightPicker::maxLights + 2) + (m.unlit ? 0 : 1 + static_cast<std::size_t>(lights));
     }

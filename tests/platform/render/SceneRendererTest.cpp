@@ -1,5 +1,8 @@
 #include "platform/render/SceneRenderer.h"
 
+#include <cmath>
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/GlTestWindow.h"
@@ -123,6 +126,35 @@ TEST_F(SceneRendererTest, fogTurnsFarSurfacesIntoTheFogColour) {
     glm::u8vec4 c = centre(render());
     EXPECT_LT(c.r, 10);
     EXPECT_GT(c.g, 245);
+}
+
+// Baked surfaces have a shader for each share of them the fog covers; each must show what the
+// one formula gives: fog by the distance from the eye, not the depth, off the centre too.
+TEST_F(SceneRendererTest, bakedSurfacesShowTheFogOfTheirDistanceFromTheEyeWhereverTheyStand) {
+    frame.environment.ambient = glm::vec3(0.0f);
+    frame.environment.fog = {true, {0.0f, 1.0f, 0.0f}, 30.0f, 50.0f};
+    struct Case {
+        glm::vec3 face;  // the middle of the face the camera sees
+        float scale;
+        float fog;       // the share of fog there
+    };
+    const glm::vec3 eye = frame.camera.position;
+    for (const Case& c : {Case{{0, 0, 35}, 10.0f, 0.5f}, Case{{12, 0, 35}, 10.0f, (glm::length(glm::vec3(12, 0, 40)) - 30.0f) / 20.0f},
+                          Case{{0, 0, 1.5f}, 1.0f, 0.0f}, Case{{0, 0, 95}, 10.0f, 1.0f}}) {
+        frame.items.clear();
+        DrawItem item = boxAt(c.face + glm::vec3(0, 0, c.scale * 0.5f), {0, 0, 0, 1}, c.scale);
+        item.material.emissive = {1.0f, 0.0f, 0.0f};
+        item.material.lighting = Lighting::Baked;
+        frame.items.push_back(item);
+        glm::vec4 clip = frame.camera.projection * frame.camera.view * glm::vec4(c.face, 1.0f);
+        glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        glm::ivec2 pixel = glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(size));
+        glm::u8vec4 shown = render().at(pixel.x, size.y - 1 - pixel.y);
+        SCOPED_TRACE("a face " + std::to_string(glm::length(c.face - eye)) + " m away");
+        EXPECT_NEAR(shown.r, 255.0f * std::sqrt(1.0f - c.fog), 2.0f);
+        EXPECT_NEAR(shown.g, 255.0f * std::sqrt(c.fog), 2.0f);
+        EXPECT_EQ(shown.b, 0);
+    }
 }
 
 TEST_F(SceneRendererTest, pointLightsReachNoFurtherThanTheirRange) {
