@@ -7,7 +7,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "bake/CrownShape.h"
+#include "bake/TreeShapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StaticPieces.h"
@@ -34,9 +34,8 @@ BakePiece pieceOf(const eng::MeshRenderer& r, int rendererIndex) {
     p.key = eng::bakedPieceKey(r.gameObject().path(), rendererIndex, r.mesh, r.texture, r.color, r.emissive,
                                glm::value_ptr(p.world));
     p.albedo = toLinear(glm::vec3(r.color));
-    std::optional<eng::MeshData> data = CrownShape::replaces(r.gameObject().name(), r.mesh)
-                                            ? CrownShape::build()
-                                            : eng::Primitives::byName(r.mesh);
+    std::optional<eng::MeshData> data = TreeShapes::replacement(r.gameObject().name(), r.mesh);
+    if (!data) data = eng::Primitives::byName(r.mesh);
     glm::mat3 normals = glm::inverseTranspose(glm::mat3(p.world));
     eng::BakedVertex corner;
     corner.tint = glm::vec4(p.albedo, r.color.a);

@@ -1,4 +1,4 @@
-#include "bake/CrownShape.h"
+#include "bake/TreeShapes.h"
 
 #include <array>
 #include <cmath>
@@ -10,11 +10,46 @@
 
 namespace bake {
 
-bool CrownShape::replaces(std::string_view objectName, std::string_view mesh) {
-    return objectName == "crown" && mesh == "sphere";
+namespace {
+
+// The same rule as the built-in shapes': each triangle's corners ordered so that it faces out.
+void faceOutwards(eng::MeshData& mesh) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const eng::Vertex& a = mesh.vertices[mesh.indices[i]];
+        const eng::Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const eng::Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
 }
 
-eng::MeshData CrownShape::build() {
+} // namespace
+
+std::optional<eng::MeshData> TreeShapes::replacement(std::string_view objectName, std::string_view mesh) {
+    if (objectName == "crown" && mesh == "sphere") return crown();
+    if (objectName == "trunk" && mesh == "cylinder") return trunk();
+    return std::nullopt;
+}
+
+eng::MeshData TreeShapes::trunk() {
+    constexpr int sides = 8;
+    eng::MeshData mesh;
+    for (int s = 0; s <= sides; ++s) {
+        float u = static_cast<float>(s) / sides;
+        float angle = u * glm::two_pi<float>();
+        glm::vec3 around(std::cos(angle), 0.0f, std::sin(angle));
+        mesh.vertices.push_back({around * 0.5f + glm::vec3(0.0f, -1.0f, 0.0f), around, {u, 1.0f}});
+        mesh.vertices.push_back({around * 0.5f + glm::vec3(0.0f, 1.0f, 0.0f), around, {u, 0.0f}});
+    }
+    for (std::uint32_t s = 0; s < sides; ++s) {
+        std::uint32_t a = 2 * s;
+        mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
+    }
+    faceOutwards(mesh);
+    return mesh;
+}
+
+eng::MeshData TreeShapes::crown() {
     const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
     std::vector<glm::vec3> points = {{-1, t, 0}, {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
                                      {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
@@ -38,13 +73,7 @@ eng::MeshData CrownShape::build() {
         glm::vec2 uv(0.5f + std::atan2(n.z, n.x) / glm::two_pi<float>(), 0.5f + std::asin(n.y) / glm::pi<float>());
         mesh.vertices.push_back({n * 0.5f, n, uv});
     }
-    // Outward on screen whatever the order above: the same rule as the built-in shapes'.
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
-        const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
-        const glm::vec3& c = mesh.vertices[mesh.indices[i + 2]].position;
-        if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-    }
+    faceOutwards(mesh);
     return mesh;
 }
 
