@@ -42,6 +42,7 @@ struct ColliderRecord : PhysicsRecord {
     std::uint64_t owner = 0;     ///< the object whose colliders it never meets
     BodyRecord* body = nullptr;  ///< the body that moves it
     Pose fromBody;               ///< where it sits relative to its body's object, while driven
+    bool settled = false;        ///< a static object's collider, placed once after the load
 };
 
 struct BodyRecord {

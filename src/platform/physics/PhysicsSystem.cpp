@@ -65,6 +65,13 @@ GameObject* bodyObjectOf(GameObject& object) {
     return nullptr;
 }
 
+// Marked static itself or by a parent: scripts never move it.
+bool markedStatic(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->isStatic()) return true;
+    return false;
+}
+
 Pose compose(const Pose& a, const Pose& b) { return Pose{a.position + a.rotation * b.position, a.rotation * b.rotation}; }
 
 Pose inverse(const Pose& p) {
@@ -383,6 +390,8 @@ void PhysicsSystem::syncColliders() {
             else
                 applyKind(*r);
         }
+        // Colliders of static objects never move: placed once after the load, they are left alone.
+        if (r->settled && !r->body) continue;
         bool moved = r->placed.changed(*r->object);
         // Unmoved, its chain of parents keeps the scale it had.
         if (moved) r->scale = c.transform().lossyScale();
@@ -394,10 +403,12 @@ void PhysicsSystem::syncColliders() {
                 moved = true;
             }
         }
-        if (!moved) continue;
-        // A dynamic body moved by a script is put where the script put it.
-        world_->setPose(r->handle, colliderPose(c));
-        r->placed.capture(*r->object);
+        if (moved) {
+            // A dynamic body moved by a script is put where the script put it.
+            world_->setPose(r->handle, colliderPose(c));
+            r->placed.capture(*r->object);
+        }
+        r->settled = !r->body && markedStatic(*r->object);
     }
 }
 
