@@ -125,7 +125,15 @@ std::optional<RaycastHit> PhysicsSystem::toHit(const std::optional<WorldHit>& hi
 std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance) {
     syncIfStale();
-    return toHit(world_->raycast(origin, direction, std::min(maxDistance, kFarthest)));
+    const float reach = std::min(maxDistance, kFarthest);
+    // Several scripts cast the same ray in a frame (the dot at the screen centre and the icons
+    // that follow it): unless the world changed since, the answer is the one given.
+    LastRay& last = lastRay_;
+    if (last.revision == world_->revision() && last.origin == origin && last.direction == direction &&
+        last.reach == reach)
+        return last.hit;
+    last = LastRay{world_->revision(), origin, direction, reach, toHit(world_->raycast(origin, direction, reach))};
+    return last.hit;
 }
 
 std::optional<RaycastHit> PhysicsSystem::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,

@@ -16,6 +16,7 @@
 #include <LinearMath/btIDebugDraw.h>
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/RayBounds.h"
 #include "platform/physics/ShapeBuilder.h"
 
 namespace eng {
@@ -214,23 +215,136 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    const PhysicsWorld::Filter* filter;
-    int part = -1;
-    RayCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!queryAccepts(proxy, filter)) return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        float d = 0.0f;
-        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), m_rayFromWorld, d) && d <= 0.0f);
+// Bullet's ray meets each shape with an iterative cast, the costly part of a ray. Most shapes
+// whose bounds the ray crosses lie behind the first hit or are missed by a wide margin: the
+// query collects them in Bullet's order, puts them in the order of a lower bound on their hit
+// (`rayEntryBound`), and casts only those whose bound is not beyond the nearest hit so far. The
+// shapes cast, their casts and the tie rule (the first in Bullet's order wins) are Bullet's,
+// so the answer is the one Bullet's own walk gives.
+class RayQuery {
+public:
+    RayQuery(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* filter)
+        : from_(from), to_(to), filter_(filter) {
+        fromTrans_.setIdentity();
+        fromTrans_.setOrigin(from);
+        toTrans_.setIdentity();
+        toTrans_.setOrigin(to);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int hitPart = partOf(r.m_collisionObject, r.m_localShapeInfo);
-        if (partNear(r.m_collisionObject, hitPart, m_rayFromWorld, 0.0f, true)) return m_closestHitFraction;
-        part = hitPart;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+
+    struct Result {
+        const btCollisionObject* object = nullptr;
+        btVector3 normal{0, 0, 0};
+        float fraction = 1.0f;
+        int part = -1;
+    };
+
+    Result run(btCollisionWorld& world) {
+        Gather gather(*this);
+        world.rayTest(from_, to_, gather);
+        std::stable_sort(candidates_.begin(), candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+        Result best;
+        int bestOrder = -1;
+        for (const Candidate& c : candidates_) {
+            if (c.bound > best.fraction) break;
+            // A part that holds the start is passed through, as a whole object is.
+            if (c.part >= 0 && partNear(c.object, c.part, from_, 0.0f, true)) continue;
+            SingleHit hit;
+            btCollisionWorld::rayTestSingle(fromTrans_, toTrans_, const_cast<btCollisionObject*>(c.object), c.shape,
+                                            c.transform, hit);
+            if (!hit.hasHit()) continue;
+            // Bullet keeps a hit only when it is nearer than the one it holds.
+            if (hit.m_closestHitFraction < best.fraction || (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
+                best = Result{c.object, hit.normal, hit.m_closestHitFraction, c.part};
+                bestOrder = c.order;
+            }
+        }
+        return best;
     }
+
+private:
+    // Bullet's ray stops within a centimetre of a convex surface: a pad well above that.
+    static constexpr float kBoundPad = 0.05f;
+
+    struct Candidate {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform transform;
+        int part;
+        int order;  // in Bullet's walk
+        float bound;
+    };
+
+    // One shape's hit, as Bullet's closest-hit callback takes it.
+    struct SingleHit : btCollisionWorld::RayResultCallback {
+        btVector3 normal{0, 0, 0};
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                        : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return r.m_hitFraction;
+        }
+    };
+
+    // Walks Bullet's broadphase and takes note of what it would cast, casting nothing.
+    struct Gather : btCollisionWorld::RayResultCallback {
+        RayQuery& query;
+        explicit Gather(RayQuery& q) : query(q) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!queryAccepts(proxy, query.filter_)) return false;
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            float d = 0.0f;
+            if (signedDistance(*o->getCollisionShape(), o->getWorldTransform(), query.from_, d) && d <= 0.0f)
+                return false;
+            query.add(o);
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
+    };
+
+    // The children of a compound whose bounds the ray crosses, in the order Bullet visits them.
+    struct Children : btDbvt::ICollide {
+        RayQuery& query;
+        const btCollisionObject* object;
+        const btCompoundShape& compound;
+        Children(RayQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            const int i = leaf->dataAsInt;
+            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
+                           i);
+        }
+    };
+
+    void add(const btCollisionObject* o) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape->isCompound()) {
+            addShape(o, shape, o->getWorldTransform(), -1);
+            return;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        const btTransform& world = o->getWorldTransform();
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            Children children(*this, o, compound);
+            btDbvt::rayTest(tree->m_root, world.inverseTimes(fromTrans_).getOrigin(),
+                            world.inverseTimes(toTrans_).getOrigin(), children);
+            return;
+        }
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    }
+
+    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
+        const float bound = rayEntryBound(*shape, transform, from_, to_, kBoundPad);
+        const int order = next_++;
+        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    }
+
+    btVector3 from_, to_;
+    btTransform fromTrans_, toTrans_;
+    const PhysicsWorld::Filter* filter_;
+    std::vector<Candidate> candidates_;
+    int next_ = 0;
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -333,6 +447,7 @@ PhysicsWorld::Handle PhysicsWorld::Impl::adopt(std::unique_ptr<Entry> entry, con
 
 PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user,
                                                      std::uint64_t owner) {
+    ++revision_;
     auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
     e.kind = BodyKind::Static;
@@ -348,6 +463,7 @@ PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPar
 
 PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user,
                                        std::uint64_t owner, const BodyParams& params) {
+    ++revision_;
     auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
     e.params = params;
@@ -359,6 +475,7 @@ PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, co
 }
 
 std::vector<std::uintptr_t> PhysicsWorld::remove(Handle handle) {
+    ++revision_;
     std::vector<std::uintptr_t> partners;
     if (!contains(handle)) return partners;
     auto dropPairs = [&](std::unordered_set<std::uint64_t>& pairs, bool collect) {
@@ -391,6 +508,7 @@ std::size_t PhysicsWorld::objectCount() const { return impl_->live; }
 BodyKind PhysicsWorld::kind(Handle handle) const { return impl_->at(handle).kind; }
 
 void PhysicsWorld::setKind(Handle handle, BodyKind kind, const BodyParams& params) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     if (kind == BodyKind::Dynamic && e.isMesh) kind = BodyKind::Kinematic;
     // Bullet files an object under its group and motion type when it is added.
@@ -402,6 +520,7 @@ void PhysicsWorld::setKind(Handle handle, BodyKind kind, const BodyParams& param
 }
 
 void PhysicsWorld::setShape(Handle handle, const ShapeDesc& shape) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     impl_->world.removeRigidBody(e.body.get());
     impl_->rebuildShape(e, shape);
@@ -411,6 +530,7 @@ void PhysicsWorld::setShape(Handle handle, const ShapeDesc& shape) {
 }
 
 void PhysicsWorld::setOwner(Handle handle, std::uint64_t owner) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     if (e.owner == owner) return;
     e.owner = owner;
@@ -429,6 +549,7 @@ void PhysicsWorld::setBodyParams(Handle handle, const BodyParams& params) {
 }
 
 void PhysicsWorld::setPose(Handle handle, const Pose& pose) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     btTransform t = toTransform(pose);
     e.body->setWorldTransform(t);
@@ -488,6 +609,7 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
 }
 
 void PhysicsWorld::step(float dt) {
+    ++revision_;
     events_.triggerEnters.clear();
     events_.triggerExits.clear();
     events_.contacts.clear();
@@ -538,11 +660,12 @@ std::optional<WorldHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm
     if (len < 1e-8f || !(maxDistance > 0.0f)) return std::nullopt;
     glm::vec3 dir = direction / len;
     btVector3 from = bt::vec(origin), to = bt::vec(origin + dir * maxDistance);
-    RayCallback cb(from, to, &filter);
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_collisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance, cb.part);
+    RayQuery query(from, to, &filter);
+    const RayQuery::Result hit = query.run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    btVector3 point;
+    point.setInterpolate3(from, to, hit.fraction);
+    return hitOf(hit.object, bt::vec(point), glm::normalize(bt::vec(hit.normal)), hit.fraction * maxDistance, hit.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
