@@ -157,6 +157,9 @@ void PhysicsSystem::addCollider(Collider& collider) {
     r.collider = &collider;
     r.scale = collider.transform().lossyScale();
     r.shape = collider.worldShape(r.scale);
+    r.markedStatic = markedStatic(*r.object);
+    r.box = dynamic_cast<const BoxCollider*>(&collider);
+    if (r.box) r.boxSize = r.box->size;
     r.kind = collider.isTrigger ? BodyKind::Trigger : BodyKind::Static;
     GameObject* bodyObject = bodyObjectOf(*r.object);
     r.owner = (bodyObject ? bodyObject : r.object)->id();
@@ -260,6 +263,7 @@ void PhysicsSystem::refreshBody(GameObject& object) {
             world_->setOwner(r->handle, owner);
         }
         r->body = r == chosen ? body : nullptr;
+        r->settled = false;  // placed afresh at the next step, body or not
         if (r == chosen) r->fromBody = compose(inverse(objectPose(object)), colliderPose(*r->collider));
         applyKind(*r);
     }
@@ -399,12 +403,15 @@ void PhysicsSystem::syncColliders() {
                 applyKind(*r);
         }
         // Colliders of static objects never move: placed once after the load, they are left alone.
-        if (r->settled && !r->body) continue;
+        if (r->settled) continue;
         bool moved = r->placed.changed(*r->object);
         // Unmoved, its chain of parents keeps the scale it had.
         if (moved) r->scale = c.transform().lossyScale();
-        if (moved || r->kind != BodyKind::Dynamic) {
+        // A box that kept its size and its scale kept its shape: most colliders, every step.
+        const bool sameBox = !moved && r->box && r->box->size == r->boxSize;
+        if ((moved || r->kind != BodyKind::Dynamic) && !sameBox) {
             ShapeDesc shape = c.worldShape(r->scale);
+            if (r->box) r->boxSize = r->box->size;
             if (!(shape == r->shape)) {
                 r->shape = shape;
                 world_->setShape(r->handle, shape);
@@ -416,7 +423,7 @@ void PhysicsSystem::syncColliders() {
             world_->setPose(r->handle, colliderPose(c));
             r->placed.capture(*r->object);
         }
-        r->settled = !r->body && markedStatic(*r->object);
+        r->settled = r->markedStatic && !r->body;
     }
 }
 
