@@ -374,6 +374,147 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// A convex shape's sweep, pruned as rays are (see `RayQuery`): the shapes that can still be
+// met first are swept in the order of a bound on their hit, with Bullet's own cast and its
+// rule for ties. Triangle meshes keep a tie rule of their own: with one among the shapes met,
+// Bullet walks them all itself.
+class SweepQuery {
+public:
+    SweepQuery(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+               const PhysicsWorld::Filter* filter, float startRadius, bool skipLeaving)
+        : shape_(shape), from_(from), to_(to), filter_(filter), startRadius_(startRadius), skipLeaving_(skipLeaving) {
+        btVector3 lo, hi;
+        shape.getAabb(btTransform::getIdentity(), lo, hi);
+        reach_ = hi;
+    }
+
+    struct Result {
+        const btCollisionObject* object = nullptr;
+        btVector3 point{0, 0, 0};
+        btVector3 normal{0, 0, 0};
+        float fraction = 1.0f;
+        int part = -1;
+    };
+
+    Result run(btCollisionWorld& world) {
+        Gather gather(*this);
+        world.convexSweepTest(&shape_, from_, to_, gather);
+        if (meshMet_) return walkAll(world);
+        std::stable_sort(candidates_.begin(), candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+        Result best;
+        int bestOrder = -1;
+        const btVector3 motion = to_.getOrigin() - from_.getOrigin();
+        for (const Candidate& c : candidates_) {
+            if (c.bound > best.fraction) break;
+            btCollisionWorld::ClosestConvexResultCallback hit(from_.getOrigin(), to_.getOrigin());
+            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, const_cast<btCollisionObject*>(c.object), c.shape,
+                                                c.transform, hit, 0.0f);
+            if (!hit.hasHit()) continue;
+            if (skipLeaving_ && hit.m_hitNormalWorld.dot(motion) >= 0.0f) continue;
+            if (startRadius_ > 0.0f && partNear(c.object, c.part, from_.getOrigin(), startRadius_, false)) continue;
+            if (hit.m_closestHitFraction < best.fraction ||
+                (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
+                best = Result{c.object, hit.m_hitPointWorld, hit.m_hitNormalWorld, hit.m_closestHitFraction, c.part};
+                bestOrder = c.order;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr float kBoundPad = 0.05f;
+
+    struct Candidate {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform transform;
+        int part;
+        int order;
+        float bound;
+    };
+
+    struct Gather : btCollisionWorld::ConvexResultCallback {
+        SweepQuery& query;
+        explicit Gather(SweepQuery& q) : query(q) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!query.accepts(proxy)) return false;
+            query.add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return 1.0f; }
+    };
+
+    // A compound's children in the order Bullet's sweep visits them, found as it finds them.
+    struct Children : btDbvt::ICollide {
+        SweepQuery& query;
+        const btCollisionObject* object;
+        const btCompoundShape& compound;
+        Children(SweepQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            const int i = leaf->dataAsInt;
+            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
+                           i);
+        }
+    };
+
+    bool accepts(btBroadphaseProxy* proxy) const {
+        if (!queryAccepts(proxy, filter_)) return false;
+        if (startRadius_ <= 0.0f) return true;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        float d = 0.0f;
+        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), from_.getOrigin(), d) &&
+                 d < startRadius_);
+    }
+
+    void add(const btCollisionObject* o) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape->isCompound()) {
+            addShape(o, shape, o->getWorldTransform(), -1);
+            return;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        const btTransform& world = o->getWorldTransform();
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            btVector3 fromLo, fromHi, toLo, toHi;
+            shape_.getAabb(world.inverse() * from_, fromLo, fromHi);
+            shape_.getAabb(world.inverse() * to_, toLo, toHi);
+            fromLo.setMin(toLo);
+            fromHi.setMax(toHi);
+            const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(fromLo, fromHi);
+            Children children(*this, o, compound);
+            tree->collideTV(tree->m_root, bounds, children);
+            return;
+        }
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    }
+
+    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
+        if (!shape->isConvex()) meshMet_ = true;
+        const float bound = sweepEntryBound(*shape, transform, from_.getOrigin(), to_.getOrigin(), reach_, kBoundPad);
+        const int order = next_++;
+        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    }
+
+    Result walkAll(btCollisionWorld& world) const {
+        SweepCallback cb(from_.getOrigin(), to_.getOrigin(), filter_, startRadius_, skipLeaving_);
+        world.convexSweepTest(&shape_, from_, to_, cb);
+        if (!cb.hasHit()) return {};
+        return Result{cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, cb.part};
+    }
+
+    const btConvexShape& shape_;
+    btTransform from_, to_;
+    const PhysicsWorld::Filter* filter_;
+    float startRadius_;
+    bool skipLeaving_;
+    btVector3 reach_;
+    std::vector<Candidate> candidates_;
+    int next_ = 0;
+    bool meshMet_ = false;
+};
+
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
     const PhysicsWorld::Filter* filter;
@@ -676,11 +817,10 @@ std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float 
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), bt::vec(origin));
     btTransform to(btQuaternion::getIdentity(), bt::vec(origin + dir * maxDistance));
-    SweepCallback cb(from.getOrigin(), to.getOrigin(), &filter, radius, false);
-    impl_->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance, cb.part);
+    const SweepQuery::Result hit = SweepQuery(sphere, from, to, &filter, radius, false).run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    return hitOf(hit.object, bt::vec(hit.point), glm::normalize(bt::vec(hit.normal)), hit.fraction * maxDistance,
+                 hit.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const glm::vec3& to, float radius, float height,
@@ -690,11 +830,9 @@ std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const g
     if (len < 1e-7f) return std::nullopt;
     btCapsuleShape capsule(radius, std::max(0.0f, height - 2.0f * radius));
     btTransform a(btQuaternion::getIdentity(), bt::vec(from)), b(btQuaternion::getIdentity(), bt::vec(to));
-    SweepCallback cb(a.getOrigin(), b.getOrigin(), &filter, 0.0f, true);
-    impl_->world.convexSweepTest(&capsule, a, b, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * len, cb.part);
+    const SweepQuery::Result hit = SweepQuery(capsule, a, b, &filter, 0.0f, true).run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    return hitOf(hit.object, bt::vec(hit.point), glm::normalize(bt::vec(hit.normal)), hit.fraction * len, hit.part);
 }
 
 std::vector<Penetration> PhysicsWorld::capsulePenetrations(const glm::vec3& center, float radius, float height,

@@ -44,4 +44,12 @@ float rayEntryBound(const btCollisionShape& shape, const btTransform& transform,
     return slabEntry(from, to, lo - grow, hi + grow);
 }
 
+float sweepEntryBound(const btCollisionShape& shape, const btTransform& transform, const btVector3& from,
+                      const btVector3& to, const btVector3& reach, float pad) {
+    const btVector3 grow = reach + btVector3(pad, pad, pad);
+    btVector3 lo, hi;
+    shape.getAabb(transform, lo, hi);
+    return slabEntry(from, to, lo - grow, hi + grow);
+}
+
 } // namespace eng

@@ -19,4 +19,10 @@ inline constexpr float kRayMisses = 2.0f;
 float rayEntryBound(const btCollisionShape& shape, const btTransform& transform, const btVector3& from,
                     const btVector3& to, float pad);
 
+/// The same for a convex shape swept from `from` to `to` (its centre), `reach` being its half
+/// size along each axis: where the moving shape's box first touches the other shape's world
+/// bounds grown by `pad`. Bullet's sweep stops within a millimetre of the surface.
+float sweepEntryBound(const btCollisionShape& shape, const btTransform& transform, const btVector3& from,
+                      const btVector3& to, const btVector3& reach, float pad);
+
 } // namespace eng
