@@ -393,7 +393,17 @@ void PhysicsSystem::syncBodies() {
 }
 
 void PhysicsSystem::syncColliders() {
-    for (auto& r : colliders_) {
+    // The records, their objects and their snapshots lie all over the heap and the check is
+    // bound by memory: ask for what the next records will read while this one is checked.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + kAhead].get());
+        if (i + kAhead / 2 < colliders_.size()) {
+            const ColliderRecord& next = *colliders_[i + kAhead / 2];
+            __builtin_prefetch(next.collider);
+            next.placed.prefetch(*next.object);
+        }
+        auto& r = colliders_[i];
         if (r->dead) continue;
         Collider& c = *r->collider;
         if (c.isTrigger != (r->kind == BodyKind::Trigger)) {

@@ -50,6 +50,12 @@ void TransformSnapshot::capture(const GameObject& object) {
     }
 }
 
+void TransformSnapshot::prefetch(const GameObject& object) const {
+    __builtin_prefetch(&object.transform().localPosition);
+    __builtin_prefetch(&object.transform().localScale);
+    if (!chain_.empty()) __builtin_prefetch(chain_.data());
+}
+
 bool TransformSnapshot::changed(const GameObject& object) const {
     const GameObject* o = &object;
     for (const Local& l : chain_) {

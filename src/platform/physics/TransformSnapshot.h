@@ -13,6 +13,8 @@ class TransformSnapshot {
 public:
     void capture(const GameObject& object);
     bool changed(const GameObject& object) const;
+    /// Asks the processor for what `changed` will read first (the object and the snapshot).
+    void prefetch(const GameObject& object) const;
 
 private:
     struct Local {
