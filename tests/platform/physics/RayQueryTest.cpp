@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <gtest/gtest.h>
 
@@ -96,7 +98,33 @@ public:
         return Hit{user, cb.part, cb.m_closestHitFraction * maxDistance, glm::normalize(bt::vec(cb.m_hitNormalWorld))};
     }
 
+    /// An upright capsule swept between two centres, skipping surfaces it leaves, as the
+    /// character's sweeps do.
+    std::optional<Hit> capsuleCast(glm::vec3 from, glm::vec3 to, float radius, float height) {
+        btCapsuleShape capsule(radius, std::max(0.0f, height - 2.0f * radius));
+        btTransform a(btQuaternion::getIdentity(), bt::vec(from)), b(btQuaternion::getIdentity(), bt::vec(to));
+        Sweep cb(a.getOrigin(), b.getOrigin());
+        world_.convexSweepTest(&capsule, a, b, cb);
+        if (!cb.hasHit()) return std::nullopt;
+        auto user = static_cast<std::uintptr_t>(cb.m_hitCollisionObject->getUserIndex());
+        return Hit{user, cb.part, cb.m_closestHitFraction * glm::length(to - from),
+                   glm::normalize(bt::vec(cb.m_hitNormalWorld))};
+    }
+
 private:
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        btVector3 motion;
+        int part = -1;
+        Sweep(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to), motion(to - from) {}
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            if (r.m_hitNormalLocal.dot(motion) >= 0.0f) return m_closestHitFraction;  // normals come in world space
+            part = r.m_hitCollisionObject->getCollisionShape()->isCompound() && r.m_localShapeInfo
+                       ? r.m_localShapeInfo->m_triangleIndex
+                       : -1;
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+    };
+
     // Passes through what holds the start: whole primitives, and the parts of the compound.
     struct Closest : btCollisionWorld::ClosestRayResultCallback {
         int part = -1;
@@ -203,6 +231,32 @@ TEST_F(RayQueryTest, raysMeetWhatBulletsOwnWalkMeets) {
     // The table reaches every kind of shape: most rays hit, many of them merged parts.
     EXPECT_GT(hits, 250);
     EXPECT_GT(parts, 150);
+}
+
+TEST_F(RayQueryTest, capsuleSweepsMeetWhatBulletsOwnWalkMeets) {
+    // A player-sized capsule moved about the room: along the floor, into walls, crates and the
+    // capsule, down onto seams, up under the thin box; some moves start touching the floor.
+    int hits = 0;
+    for (glm::vec3 start : {glm::vec3(0, 1.01f, 0), glm::vec3(-5, 1.0f, -5), glm::vec3(2, 1.2f, -2),
+                            glm::vec3(-2, 1.005f, 5.2f)})
+        for (int i = 0; i < 24; ++i) {
+            float a = glm::radians(15.0f * static_cast<float>(i));
+            float far = 1.0f + 0.5f * static_cast<float>(i % 7);
+            glm::vec3 motion(std::sin(a) * far, -0.4f + 0.2f * static_cast<float>(i % 5), std::cos(a) * far);
+            const auto a1 = world.capsuleCast(start, start + motion, 0.4f, 1.8f);
+            const auto b1 = yardstick.capsuleCast(start, start + motion, 0.4f, 1.8f);
+            const std::string what = "sweep from (" + std::to_string(start.x) + ", " + std::to_string(start.y) + ", " +
+                                     std::to_string(start.z) + ") by (" + std::to_string(motion.x) + ", " +
+                                     std::to_string(motion.y) + ", " + std::to_string(motion.z) + ")";
+            ASSERT_EQ(a1.has_value(), b1.has_value()) << what;
+            if (!a1) continue;
+            ++hits;
+            EXPECT_EQ(a1->user, b1->user) << what;
+            EXPECT_EQ(a1->part, b1->part) << what;
+            EXPECT_FLOAT_EQ(a1->distance, b1->distance) << what;
+            EXPECT_NEAR(glm::distance(a1->normal, b1->normal), 0.0f, 1e-6f) << what;
+        }
+    EXPECT_GT(hits, 40);
 }
 
 TEST_F(RayQueryTest, aFilteredObjectLetsTheRayOnToWhatLiesBehind) {
