@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class BoxCollider;
 class CharacterController;
 class Collider;
 class GameObject;
@@ -42,6 +43,10 @@ struct ColliderRecord : PhysicsRecord {
     std::uint64_t owner = 0;     ///< the object whose colliders it never meets
     BodyRecord* body = nullptr;  ///< the body that moves it
     Pose fromBody;               ///< where it sits relative to its body's object, while driven
+    const BoxCollider* box = nullptr;  ///< the collider, when it is a box
+    glm::vec3 boxSize{0.0f};     ///< the box's size when `shape` was made
+    bool markedStatic = false;   ///< its object or a parent is marked static: it never moves
+    bool settled = false;        ///< placed after the load; a static object's collider stays so
 };
 
 struct BodyRecord {

@@ -65,6 +65,13 @@ GameObject* bodyObjectOf(GameObject& object) {
     return nullptr;
 }
 
+// Marked static itself or by a parent: scripts never move it.
+bool markedStatic(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o->isStatic()) return true;
+    return false;
+}
+
 Pose compose(const Pose& a, const Pose& b) { return Pose{a.position + a.rotation * b.position, a.rotation * b.rotation}; }
 
 Pose inverse(const Pose& p) {
@@ -118,7 +125,15 @@ std::optional<RaycastHit> PhysicsSystem::toHit(const std::optional<WorldHit>& hi
 std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance) {
     syncIfStale();
-    return toHit(world_->raycast(origin, direction, std::min(maxDistance, kFarthest)));
+    const float reach = std::min(maxDistance, kFarthest);
+    // Several scripts cast the same ray in a frame (the dot at the screen centre and the icons
+    // that follow it): unless the world changed since, the answer is the one given.
+    LastRay& last = lastRay_;
+    if (last.revision == world_->revision() && last.origin == origin && last.direction == direction &&
+        last.reach == reach)
+        return last.hit;
+    last = LastRay{world_->revision(), origin, direction, reach, toHit(world_->raycast(origin, direction, reach))};
+    return last.hit;
 }
 
 std::optional<RaycastHit> PhysicsSystem::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -142,6 +157,9 @@ void PhysicsSystem::addCollider(Collider& collider) {
     r.collider = &collider;
     r.scale = collider.transform().lossyScale();
     r.shape = collider.worldShape(r.scale);
+    r.markedStatic = markedStatic(*r.object);
+    r.box = dynamic_cast<const BoxCollider*>(&collider);
+    if (r.box) r.boxSize = r.box->size;
     r.kind = collider.isTrigger ? BodyKind::Trigger : BodyKind::Static;
     GameObject* bodyObject = bodyObjectOf(*r.object);
     r.owner = (bodyObject ? bodyObject : r.object)->id();
@@ -245,6 +263,7 @@ void PhysicsSystem::refreshBody(GameObject& object) {
             world_->setOwner(r->handle, owner);
         }
         r->body = r == chosen ? body : nullptr;
+        r->settled = false;  // placed afresh at the next step, body or not
         if (r == chosen) r->fromBody = compose(inverse(objectPose(object)), colliderPose(*r->collider));
         applyKind(*r);
     }
@@ -374,7 +393,17 @@ void PhysicsSystem::syncBodies() {
 }
 
 void PhysicsSystem::syncColliders() {
-    for (auto& r : colliders_) {
+    // The records, their objects and their snapshots lie all over the heap and the check is
+    // bound by memory: ask for what the next records will read while this one is checked.
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + kAhead < colliders_.size()) __builtin_prefetch(colliders_[i + kAhead].get());
+        if (i + kAhead / 2 < colliders_.size()) {
+            const ColliderRecord& next = *colliders_[i + kAhead / 2];
+            __builtin_prefetch(next.collider);
+            next.placed.prefetch(*next.object);
+        }
+        auto& r = colliders_[i];
         if (r->dead) continue;
         Collider& c = *r->collider;
         if (c.isTrigger != (r->kind == BodyKind::Trigger)) {
@@ -383,21 +412,28 @@ void PhysicsSystem::syncColliders() {
             else
                 applyKind(*r);
         }
+        // Colliders of static objects never move: placed once after the load, they are left alone.
+        if (r->settled) continue;
         bool moved = r->placed.changed(*r->object);
         // Unmoved, its chain of parents keeps the scale it had.
         if (moved) r->scale = c.transform().lossyScale();
-        if (moved || r->kind != BodyKind::Dynamic) {
+        // A box that kept its size and its scale kept its shape: most colliders, every step.
+        const bool sameBox = !moved && r->box && r->box->size == r->boxSize;
+        if ((moved || r->kind != BodyKind::Dynamic) && !sameBox) {
             ShapeDesc shape = c.worldShape(r->scale);
+            if (r->box) r->boxSize = r->box->size;
             if (!(shape == r->shape)) {
                 r->shape = shape;
                 world_->setShape(r->handle, shape);
                 moved = true;
             }
         }
-        if (!moved) continue;
-        // A dynamic body moved by a script is put where the script put it.
-        world_->setPose(r->handle, colliderPose(c));
-        r->placed.capture(*r->object);
+        if (moved) {
+            // A dynamic body moved by a script is put where the script put it.
+            world_->setPose(r->handle, colliderPose(c));
+            r->placed.capture(*r->object);
+        }
+        r->settled = r->markedStatic && !r->body;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -95,6 +96,14 @@ private:
     int delivering_ = 0;        // events are being delivered: removed records stay until it ends
     bool unloading_ = false;    // the scene is going away: no exits are reported
     bool syncedThisStep_ = false;
+    struct LastRay {
+        std::uint64_t revision = ~std::uint64_t(0);
+        glm::vec3 origin{0.0f};
+        glm::vec3 direction{0.0f};
+        float reach = 0.0f;
+        std::optional<RaycastHit> hit;
+    };
+    LastRay lastRay_;
 
     void syncIfStale();
     void syncColliders();

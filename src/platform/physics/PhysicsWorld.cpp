@@ -16,6 +16,7 @@
 #include <LinearMath/btIDebugDraw.h>
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/RayBounds.h"
 #include "platform/physics/ShapeBuilder.h"
 
 namespace eng {
@@ -214,23 +215,136 @@ struct PhysicsWorld::Impl {
 
 namespace {
 
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    const PhysicsWorld::Filter* filter;
-    int part = -1;
-    RayCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* f)
-        : ClosestRayResultCallback(from, to), filter(f) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!queryAccepts(proxy, filter)) return false;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        float d = 0.0f;
-        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), m_rayFromWorld, d) && d <= 0.0f);
+// Bullet's ray meets each shape with an iterative cast, the costly part of a ray. Most shapes
+// whose bounds the ray crosses lie behind the first hit or are missed by a wide margin: the
+// query collects them in Bullet's order, puts them in the order of a lower bound on their hit
+// (`rayEntryBound`), and casts only those whose bound is not beyond the nearest hit so far. The
+// shapes cast, their casts and the tie rule (the first in Bullet's order wins) are Bullet's,
+// so the answer is the one Bullet's own walk gives.
+class RayQuery {
+public:
+    RayQuery(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* filter)
+        : from_(from), to_(to), filter_(filter) {
+        fromTrans_.setIdentity();
+        fromTrans_.setOrigin(from);
+        toTrans_.setIdentity();
+        toTrans_.setOrigin(to);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int hitPart = partOf(r.m_collisionObject, r.m_localShapeInfo);
-        if (partNear(r.m_collisionObject, hitPart, m_rayFromWorld, 0.0f, true)) return m_closestHitFraction;
-        part = hitPart;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+
+    struct Result {
+        const btCollisionObject* object = nullptr;
+        btVector3 normal{0, 0, 0};
+        float fraction = 1.0f;
+        int part = -1;
+    };
+
+    Result run(btCollisionWorld& world) {
+        Gather gather(*this);
+        world.rayTest(from_, to_, gather);
+        std::stable_sort(candidates_.begin(), candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+        Result best;
+        int bestOrder = -1;
+        for (const Candidate& c : candidates_) {
+            if (c.bound > best.fraction) break;
+            // A part that holds the start is passed through, as a whole object is.
+            if (c.part >= 0 && partNear(c.object, c.part, from_, 0.0f, true)) continue;
+            SingleHit hit;
+            btCollisionWorld::rayTestSingle(fromTrans_, toTrans_, const_cast<btCollisionObject*>(c.object), c.shape,
+                                            c.transform, hit);
+            if (!hit.hasHit()) continue;
+            // Bullet keeps a hit only when it is nearer than the one it holds.
+            if (hit.m_closestHitFraction < best.fraction || (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
+                best = Result{c.object, hit.normal, hit.m_closestHitFraction, c.part};
+                bestOrder = c.order;
+            }
+        }
+        return best;
     }
+
+private:
+    // Bullet's ray stops within a centimetre of a convex surface: a pad well above that.
+    static constexpr float kBoundPad = 0.05f;
+
+    struct Candidate {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform transform;
+        int part;
+        int order;  // in Bullet's walk
+        float bound;
+    };
+
+    // One shape's hit, as Bullet's closest-hit callback takes it.
+    struct SingleHit : btCollisionWorld::RayResultCallback {
+        btVector3 normal{0, 0, 0};
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            m_closestHitFraction = r.m_hitFraction;
+            m_collisionObject = r.m_collisionObject;
+            normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                        : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            return r.m_hitFraction;
+        }
+    };
+
+    // Walks Bullet's broadphase and takes note of what it would cast, casting nothing.
+    struct Gather : btCollisionWorld::RayResultCallback {
+        RayQuery& query;
+        explicit Gather(RayQuery& q) : query(q) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!queryAccepts(proxy, query.filter_)) return false;
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            float d = 0.0f;
+            if (signedDistance(*o->getCollisionShape(), o->getWorldTransform(), query.from_, d) && d <= 0.0f)
+                return false;
+            query.add(o);
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
+    };
+
+    // The children of a compound whose bounds the ray crosses, in the order Bullet visits them.
+    struct Children : btDbvt::ICollide {
+        RayQuery& query;
+        const btCollisionObject* object;
+        const btCompoundShape& compound;
+        Children(RayQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            const int i = leaf->dataAsInt;
+            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
+                           i);
+        }
+    };
+
+    void add(const btCollisionObject* o) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape->isCompound()) {
+            addShape(o, shape, o->getWorldTransform(), -1);
+            return;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        const btTransform& world = o->getWorldTransform();
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            Children children(*this, o, compound);
+            btDbvt::rayTest(tree->m_root, world.inverseTimes(fromTrans_).getOrigin(),
+                            world.inverseTimes(toTrans_).getOrigin(), children);
+            return;
+        }
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    }
+
+    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
+        const float bound = rayEntryBound(*shape, transform, from_, to_, kBoundPad);
+        const int order = next_++;
+        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    }
+
+    btVector3 from_, to_;
+    btTransform fromTrans_, toTrans_;
+    const PhysicsWorld::Filter* filter_;
+    std::vector<Candidate> candidates_;
+    int next_ = 0;
 };
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
@@ -258,6 +372,147 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         part = hitPart;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
+};
+
+// A convex shape's sweep, pruned as rays are (see `RayQuery`): the shapes that can still be
+// met first are swept in the order of a bound on their hit, with Bullet's own cast and its
+// rule for ties. Triangle meshes keep a tie rule of their own: with one among the shapes met,
+// Bullet walks them all itself.
+class SweepQuery {
+public:
+    SweepQuery(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+               const PhysicsWorld::Filter* filter, float startRadius, bool skipLeaving)
+        : shape_(shape), from_(from), to_(to), filter_(filter), startRadius_(startRadius), skipLeaving_(skipLeaving) {
+        btVector3 lo, hi;
+        shape.getAabb(btTransform::getIdentity(), lo, hi);
+        reach_ = hi;
+    }
+
+    struct Result {
+        const btCollisionObject* object = nullptr;
+        btVector3 point{0, 0, 0};
+        btVector3 normal{0, 0, 0};
+        float fraction = 1.0f;
+        int part = -1;
+    };
+
+    Result run(btCollisionWorld& world) {
+        Gather gather(*this);
+        world.convexSweepTest(&shape_, from_, to_, gather);
+        if (meshMet_) return walkAll(world);
+        std::stable_sort(candidates_.begin(), candidates_.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+        Result best;
+        int bestOrder = -1;
+        const btVector3 motion = to_.getOrigin() - from_.getOrigin();
+        for (const Candidate& c : candidates_) {
+            if (c.bound > best.fraction) break;
+            btCollisionWorld::ClosestConvexResultCallback hit(from_.getOrigin(), to_.getOrigin());
+            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, const_cast<btCollisionObject*>(c.object), c.shape,
+                                                c.transform, hit, 0.0f);
+            if (!hit.hasHit()) continue;
+            if (skipLeaving_ && hit.m_hitNormalWorld.dot(motion) >= 0.0f) continue;
+            if (startRadius_ > 0.0f && partNear(c.object, c.part, from_.getOrigin(), startRadius_, false)) continue;
+            if (hit.m_closestHitFraction < best.fraction ||
+                (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
+                best = Result{c.object, hit.m_hitPointWorld, hit.m_hitNormalWorld, hit.m_closestHitFraction, c.part};
+                bestOrder = c.order;
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr float kBoundPad = 0.05f;
+
+    struct Candidate {
+        const btCollisionObject* object;
+        const btCollisionShape* shape;
+        btTransform transform;
+        int part;
+        int order;
+        float bound;
+    };
+
+    struct Gather : btCollisionWorld::ConvexResultCallback {
+        SweepQuery& query;
+        explicit Gather(SweepQuery& q) : query(q) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            if (!query.accepts(proxy)) return false;
+            query.add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return false;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return 1.0f; }
+    };
+
+    // A compound's children in the order Bullet's sweep visits them, found as it finds them.
+    struct Children : btDbvt::ICollide {
+        SweepQuery& query;
+        const btCollisionObject* object;
+        const btCompoundShape& compound;
+        Children(SweepQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            const int i = leaf->dataAsInt;
+            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
+                           i);
+        }
+    };
+
+    bool accepts(btBroadphaseProxy* proxy) const {
+        if (!queryAccepts(proxy, filter_)) return false;
+        if (startRadius_ <= 0.0f) return true;
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        float d = 0.0f;
+        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), from_.getOrigin(), d) &&
+                 d < startRadius_);
+    }
+
+    void add(const btCollisionObject* o) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape->isCompound()) {
+            addShape(o, shape, o->getWorldTransform(), -1);
+            return;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        const btTransform& world = o->getWorldTransform();
+        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
+            btVector3 fromLo, fromHi, toLo, toHi;
+            shape_.getAabb(world.inverse() * from_, fromLo, fromHi);
+            shape_.getAabb(world.inverse() * to_, toLo, toHi);
+            fromLo.setMin(toLo);
+            fromHi.setMax(toHi);
+            const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(fromLo, fromHi);
+            Children children(*this, o, compound);
+            tree->collideTV(tree->m_root, bounds, children);
+            return;
+        }
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    }
+
+    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
+        if (!shape->isConvex()) meshMet_ = true;
+        const float bound = sweepEntryBound(*shape, transform, from_.getOrigin(), to_.getOrigin(), reach_, kBoundPad);
+        const int order = next_++;
+        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    }
+
+    Result walkAll(btCollisionWorld& world) const {
+        SweepCallback cb(from_.getOrigin(), to_.getOrigin(), filter_, startRadius_, skipLeaving_);
+        world.convexSweepTest(&shape_, from_, to_, cb);
+        if (!cb.hasHit()) return {};
+        return Result{cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, cb.part};
+    }
+
+    const btConvexShape& shape_;
+    btTransform from_, to_;
+    const PhysicsWorld::Filter* filter_;
+    float startRadius_;
+    bool skipLeaving_;
+    btVector3 reach_;
+    std::vector<Candidate> candidates_;
+    int next_ = 0;
+    bool meshMet_ = false;
 };
 
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
@@ -333,6 +588,7 @@ PhysicsWorld::Handle PhysicsWorld::Impl::adopt(std::unique_ptr<Entry> entry, con
 
 PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPart>& parts, std::uintptr_t user,
                                                      std::uint64_t owner) {
+    ++revision_;
     auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
     e.kind = BodyKind::Static;
@@ -348,6 +604,7 @@ PhysicsWorld::Handle PhysicsWorld::addStaticCompound(const std::vector<StaticPar
 
 PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, const Pose& pose, std::uintptr_t user,
                                        std::uint64_t owner, const BodyParams& params) {
+    ++revision_;
     auto entry = impl_->newEntry(user, owner);
     Entry& e = *entry;
     e.params = params;
@@ -359,6 +616,7 @@ PhysicsWorld::Handle PhysicsWorld::add(const ShapeDesc& shape, BodyKind kind, co
 }
 
 std::vector<std::uintptr_t> PhysicsWorld::remove(Handle handle) {
+    ++revision_;
     std::vector<std::uintptr_t> partners;
     if (!contains(handle)) return partners;
     auto dropPairs = [&](std::unordered_set<std::uint64_t>& pairs, bool collect) {
@@ -391,6 +649,7 @@ std::size_t PhysicsWorld::objectCount() const { return impl_->live; }
 BodyKind PhysicsWorld::kind(Handle handle) const { return impl_->at(handle).kind; }
 
 void PhysicsWorld::setKind(Handle handle, BodyKind kind, const BodyParams& params) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     if (kind == BodyKind::Dynamic && e.isMesh) kind = BodyKind::Kinematic;
     // Bullet files an object under its group and motion type when it is added.
@@ -402,6 +661,7 @@ void PhysicsWorld::setKind(Handle handle, BodyKind kind, const BodyParams& param
 }
 
 void PhysicsWorld::setShape(Handle handle, const ShapeDesc& shape) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     impl_->world.removeRigidBody(e.body.get());
     impl_->rebuildShape(e, shape);
@@ -411,6 +671,7 @@ void PhysicsWorld::setShape(Handle handle, const ShapeDesc& shape) {
 }
 
 void PhysicsWorld::setOwner(Handle handle, std::uint64_t owner) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     if (e.owner == owner) return;
     e.owner = owner;
@@ -429,6 +690,7 @@ void PhysicsWorld::setBodyParams(Handle handle, const BodyParams& params) {
 }
 
 void PhysicsWorld::setPose(Handle handle, const Pose& pose) {
+    ++revision_;
     Entry& e = impl_->at(handle);
     btTransform t = toTransform(pose);
     e.body->setWorldTransform(t);
@@ -488,6 +750,7 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
 }
 
 void PhysicsWorld::step(float dt) {
+    ++revision_;
     events_.triggerEnters.clear();
     events_.triggerExits.clear();
     events_.contacts.clear();
@@ -538,11 +801,12 @@ std::optional<WorldHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm
     if (len < 1e-8f || !(maxDistance > 0.0f)) return std::nullopt;
     glm::vec3 dir = direction / len;
     btVector3 from = bt::vec(origin), to = bt::vec(origin + dir * maxDistance);
-    RayCallback cb(from, to, &filter);
-    impl_->world.rayTest(from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_collisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance, cb.part);
+    RayQuery query(from, to, &filter);
+    const RayQuery::Result hit = query.run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    btVector3 point;
+    point.setInterpolate3(from, to, hit.fraction);
+    return hitOf(hit.object, bt::vec(point), glm::normalize(bt::vec(hit.normal)), hit.fraction * maxDistance, hit.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -553,11 +817,10 @@ std::optional<WorldHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float 
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), bt::vec(origin));
     btTransform to(btQuaternion::getIdentity(), bt::vec(origin + dir * maxDistance));
-    SweepCallback cb(from.getOrigin(), to.getOrigin(), &filter, radius, false);
-    impl_->world.convexSweepTest(&sphere, from, to, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * maxDistance, cb.part);
+    const SweepQuery::Result hit = SweepQuery(sphere, from, to, &filter, radius, false).run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    return hitOf(hit.object, bt::vec(hit.point), glm::normalize(bt::vec(hit.normal)), hit.fraction * maxDistance,
+                 hit.part);
 }
 
 std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const glm::vec3& to, float radius, float height,
@@ -567,11 +830,9 @@ std::optional<WorldHit> PhysicsWorld::capsuleCast(const glm::vec3& from, const g
     if (len < 1e-7f) return std::nullopt;
     btCapsuleShape capsule(radius, std::max(0.0f, height - 2.0f * radius));
     btTransform a(btQuaternion::getIdentity(), bt::vec(from)), b(btQuaternion::getIdentity(), bt::vec(to));
-    SweepCallback cb(a.getOrigin(), b.getOrigin(), &filter, 0.0f, true);
-    impl_->world.convexSweepTest(&capsule, a, b, cb);
-    if (!cb.hasHit()) return std::nullopt;
-    return hitOf(cb.m_hitCollisionObject, bt::vec(cb.m_hitPointWorld), glm::normalize(bt::vec(cb.m_hitNormalWorld)),
-                       cb.m_closestHitFraction * len, cb.part);
+    const SweepQuery::Result hit = SweepQuery(capsule, a, b, &filter, 0.0f, true).run(impl_->world);
+    if (!hit.object) return std::nullopt;
+    return hitOf(hit.object, bt::vec(hit.point), glm::normalize(bt::vec(hit.normal)), hit.fraction * len, hit.part);
 }
 
 std::vector<Penetration> PhysicsWorld::capsulePenetrations(const glm::vec3& center, float radius, float height,

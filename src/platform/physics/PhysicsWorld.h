@@ -144,6 +144,10 @@ public:
     std::vector<Penetration> capsulePenetrations(const glm::vec3& center, float radius, float height,
                                                  const Filter& filter = {}) const;
 
+    /// Counts the changes to what queries meet (objects added, removed, moved, reshaped, a
+    /// step): between two equal counts the same query gives the same answer.
+    std::uint64_t revision() const { return revision_; }
+
     /// Outlines of every object, for the debug view.
     void debugLines(std::vector<DebugLine>& out) const;
     /// Forgets cached triangle meshes that no object uses any more.
@@ -153,6 +157,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     StepEvents events_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace eng

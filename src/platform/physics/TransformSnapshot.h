@@ -1,9 +1,7 @@
 #pragma once
 
+#include <array>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 
 namespace eng {
 
@@ -15,13 +13,13 @@ class TransformSnapshot {
 public:
     void capture(const GameObject& object);
     bool changed(const GameObject& object) const;
+    /// Asks the processor for what `changed` will read first (the object and the snapshot).
+    void prefetch(const GameObject& object) const;
 
 private:
     struct Local {
         const GameObject* object;
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
+        std::array<float, 12> placement;  // local position, rotation and scale, then two zeros
     };
     std::vector<Local> chain_;
 };

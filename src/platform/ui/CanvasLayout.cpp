@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/RectTransform.h"
 
 namespace eng::ui {
@@ -47,13 +48,14 @@ void CanvasLayout::update(const std::vector<Canvas*>& canvases, glm::vec2 screen
 void CanvasLayout::visit(GameObject& object, const Rect& parentLocal, const Affine2& parentToScreen, float alpha,
                          bool blocks, const Turn2& parentTurn) {
     if (!object.activeSelf()) return;
-    RectTransform* rt = object.getComponent<RectTransform>();
+    RectTransform* rt = ComponentKind<RectTransform>::on(object);
     const Rect local = rt ? placeInParent(parentLocal, rt->placement()) : parentLocal;
     const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
     const glm::vec3 scale = object.transform().localScale;
     const Affine2 toScreen = parentToScreen.scaledAbout(local.min + local.size() * pivot, {scale.x, scale.y});
-    for (const CanvasGroup* g : object.getComponents<CanvasGroup>())
-        if (g->enabled()) alpha *= g->alpha(), blocks = blocks && g->blocksRaycasts;
+    for (const auto& c : object.components())
+        if (const CanvasGroup* g = ComponentKind<CanvasGroup>::of(*c); g && g->enabled())
+            alpha *= g->alpha(), blocks = blocks && g->blocksRaycasts;
 
     // A z rotation turns the object and its children about its pivot (a wheel, a dial).
     const glm::quat& q = object.transform().localRotation;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/FixedJoystick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
@@ -14,16 +15,14 @@ namespace {
 
 template <class T>
 T* enabledComponent(const GameObject& object) {
-    for (T* c : object.getComponents<T>())
-        if (c->enabled()) return c;
-    return nullptr;
+    return ComponentKind<T>::enabledOn(object);
 }
 
 bool takesPointer(const GameObject& object) {
     if (enabledComponent<TouchField>(object)) return false;
     if (enabledComponent<FixedJoystick>(object)) return true;
-    for (const Graphic* g : object.getComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget) return true;
+    for (const auto& c : object.components())
+        if (const Graphic* g = ComponentKind<Graphic>::of(*c); g && g->enabled() && g->raycastTarget) return true;
     return false;
 }
 
@@ -168,7 +167,7 @@ void PointerRouter::updateControls(const CanvasLayout& layout, const std::vector
 
 void PointerRouter::unpress(const Capture& c) {
     if (GameObject* o = c.target.get())
-        if (Button* b = o->getComponent<Button>()) b->pressed_ = false;
+        if (Button* b = ComponentKind<Button>::on(*o)) b->pressed_ = false;
 }
 
 void PointerRouter::cancelAll() {

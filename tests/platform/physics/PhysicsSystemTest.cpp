@@ -91,6 +91,26 @@ TEST_F(PhysicsSystemTest, RayMeetsTheFirstSolidAndPassesThroughTriggers) {
     EXPECT_FALSE(ceiling);
 }
 
+TEST_F(PhysicsSystemTest, TheSameRayAskedAgainSeesWhatChangedSince) {
+    const glm::vec3 from{0, 1, -8}, along{0, 0, 1};
+    auto first = physics.raycast(from, along);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->object->name(), "Door");
+    EXPECT_NEAR(first->distance, 2.9f, 0.01f);
+
+    moveTo("Door", {0, 1, -7});
+    engine.frame(0.02f);
+    auto moved = physics.raycast(from, along);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->object->name(), "Door");
+    EXPECT_NEAR(moved->distance, 0.9f, 0.01f);
+
+    object("Door").getComponent<eng::BoxCollider>()->setEnabled(false);
+    auto through = physics.raycast(from, along);
+    ASSERT_TRUE(through);
+    EXPECT_EQ(through->object->name(), "FPSController");
+}
+
 TEST_F(PhysicsSystemTest, ColliderSwitchedOffOrHiddenIsNeitherHitNorTouched) {
     auto* door = object("Door").getComponent<eng::BoxCollider>();
     door->setEnabled(false);
