@@ -12,6 +12,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
 #include "platform/app/FramePacing.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/app/SoakInput.h"
 #include "platform/core/Engine.h"
@@ -98,7 +99,9 @@ int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
         float seconds = cl.seconds ? *cl.seconds : (player ? player->lastEventTime() + 0.5f : 10.0f);
         frames = static_cast<int>(std::ceil(seconds / cl.dt - 1e-4f));
     }
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(cl.dt);
+    int i = 0;
+    for (; i < frames && !engine.quitRequested(); ++i) engine.frame(cl.dt);
+    if (cl.frames) Log::info(residentMemoryLine(i));
     if (player) player->writeEnd();
     return 0;
 }
@@ -136,6 +139,8 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(shortest)));
     }
+    // Told while the chapter is still loaded: what it holds in play, not what teardown leaves.
+    if (cl.frames) Log::info(residentMemoryLine(frame));
     if (player) player->writeEnd();
     return 0;
 }
