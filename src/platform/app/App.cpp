@@ -12,6 +12,7 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
 #include "platform/app/FramePacing.h"
+#include "platform/app/MemoryRelease.h"
 #include "platform/app/ResidentMemory.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/app/SoakInput.h"
@@ -106,7 +107,7 @@ int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
     return 0;
 }
 
-int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
+int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player, MemoryRelease& memory) {
     using clock = std::chrono::steady_clock;
     IScreenCapture* capture = cl.screenshot.empty() ? nullptr : engine.service<IScreenCapture>();
     if (!cl.screenshot.empty() && !capture) return fail("screenshots need the renderer, which is not set up");
@@ -123,6 +124,7 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
             if (!capture->captureNextFrame(cl.screenshot, error)) return fail(error);
         }
         engine.frame(dt);
+        memory.frameDone();
         ++frame;
         if (frame == 1) {
             char line[64];
@@ -169,6 +171,8 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     if (cl.soak)
         events = SoakInput::events(*engine.config().seed, *cl.soak,
                                    {static_cast<float>(cl.width), static_cast<float>(cl.height)});
+    MemoryRelease memory;
+    engine.onSceneLoaded([&memory](Scene&) { memory.sceneLoaded(); });
     SoakReport soakReport;
     if (cl.soak) engine.onSceneLoaded([&soakReport](Scene& s) { soakReport.sceneLoaded(s.name()); });
     ScenarioPlayer* player = nullptr;
@@ -194,7 +198,7 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     if (!engine.loadSceneNow(scene)) return fail("scene '" + scene + "' could not be loaded");
 
     if (cl.soak) return runSoak(engine, cl, player, soakReport);
-    return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player);
+    return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player, memory);
 }
 
 } // namespace eng
