@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -13,8 +14,31 @@ namespace eng {
 namespace {
 
 constexpr const char* kKind = "PROB";
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr long long kLargestGrid = 1 << 22;
+
+// Half floats without the rare cases: what is too small for a normal half is none, what is too
+// large is the largest, so that the reading, done for every probe-lit thing each frame, is a shift.
+std::uint16_t toHalf(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const std::uint32_t sign = (bits >> 16) & 0x8000u;
+    const float magnitude = std::fabs(v);
+    if (!(magnitude >= 6.1035156e-5f)) return static_cast<std::uint16_t>(sign);  // NaN too
+    if (magnitude >= 65504.0f) return static_cast<std::uint16_t>(sign | 0x7BFFu);
+    // Rounded to the nearest half: a carry out of the mantissa rightly raises the exponent.
+    const std::uint32_t rest = (bits & 0x7FFFFFFFu) - 0x38000000u;
+    return static_cast<std::uint16_t>(sign | ((rest + 0x1000u) >> 13));
+}
+
+float fromHalf(std::uint16_t h) {
+    const std::uint32_t sign = (h & 0x8000u) << 16;
+    const std::uint32_t rest = h & 0x7FFFu;
+    const std::uint32_t bits = rest ? sign | ((rest << 13) + 0x38000000u) : sign;
+    float v = 0.0f;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 } // namespace
 
@@ -33,8 +57,29 @@ ProbeLight& ProbeLight::operator+=(const ProbeLight& o) {
 
 ProbeLight ProbeLight::operator*(float s) const { return {r * s, g * s, b * s}; }
 
+void LightProbes::setProbes(const std::vector<ProbeLight>& light) {
+    packed_.resize(light.size());
+    for (std::size_t i = 0; i < light.size(); ++i)
+        for (int c = 0; c < 4; ++c) {
+            packed_[i].r[c] = toHalf(light[i].r[c]);
+            packed_[i].g[c] = toHalf(light[i].g[c]);
+            packed_[i].b[c] = toHalf(light[i].b[c]);
+        }
+}
+
+ProbeLight LightProbes::probe(std::size_t index) const {
+    const Packed& p = packed_[index];
+    ProbeLight light;
+    for (int c = 0; c < 4; ++c) {
+        light.r[c] = fromHalf(p.r[c]);
+        light.g[c] = fromHalf(p.g[c]);
+        light.b[c] = fromHalf(p.b[c]);
+    }
+    return light;
+}
+
 ProbeLight LightProbes::sample(const glm::vec3& point) const {
-    if (probes.empty()) return {};
+    if (packed_.empty()) return {};
     glm::vec3 at = (point - origin) / spacing;
     glm::vec3 high = glm::vec3(size - 1);
     at = glm::clamp(at, glm::vec3(0.0f), high);
@@ -57,10 +102,10 @@ ProbeLight LightProbes::sample(const glm::vec3& point) const {
             auto i = static_cast<std::size_t>(indexOf(c));
             if (w > nearestWeight) {
                 nearestWeight = w;
-                nearest = probes[i];
+                nearest = probe(i);
             }
             if (!valid[i] || !((mask >> corner) & 1u)) continue;
-            sum += probes[i] * w;
+            sum += probe(i) * w;
             weights += w;
         }
         if (weights >= 1e-4f) return sum * (1.0f / weights);
@@ -73,7 +118,7 @@ bool LightProbes::write(const std::filesystem::path& file, std::uint64_t key, st
     out.value(origin);
     out.value(spacing);
     out.value(size);
-    out.array(probes);
+    out.array(packed_);
     out.array(valid);
     out.array(seen);
     return BakedFile::write(file, kKind, kVersion, key, out.bytes(), error);
@@ -90,13 +135,13 @@ BakedFile::Status LightProbes::read(const std::filesystem::path& file, std::uint
     origin = in.value<glm::vec3>();
     spacing = in.value<float>();
     size = in.value<glm::ivec3>();
-    probes = in.array<ProbeLight>();
+    packed_ = in.array<Packed>();
     valid = in.array<std::uint8_t>();
     seen = in.array<std::uint8_t>();
     long long count = static_cast<long long>(size.x) * size.y * size.z;
     if (in.ok() && (size.x < 1 || size.y < 1 || size.z < 1 || count > kLargestGrid || !(spacing > 0.0f) ||
-                    probes.size() != static_cast<std::size_t>(count) || valid.size() != probes.size() ||
-                    (!seen.empty() && seen.size() != probes.size() * 8)))
+                    packed_.size() != static_cast<std::size_t>(count) || valid.size() != packed_.size() ||
+                    (!seen.empty() && seen.size() != packed_.size() * 8)))
         in.fail("the probe grid's size does not match its probes");
     if (!in.finished()) {
         reason = in.error();
