@@ -73,7 +73,8 @@ void BakedStatics::upload(Mesh& mesh) {
     }
     if (!mesh.gpu) {
         mesh.gpu = std::make_unique<GpuMesh>(mesh.vertices, scratch_);
-        mesh.vertices = {};
+        // Swapped out, not assigned `{}`: that would keep the vector's memory.
+        std::vector<BakedVertex>().swap(mesh.vertices);
     } else {
         mesh.gpu->setIndices(scratch_);
     }
@@ -89,7 +90,7 @@ void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items) {
     if (!lightmap_ && lightmapWidth_ > 0 && lightmapHeight_ > 0) {
         lightmap_ = std::make_unique<Texture>();
         lightmap_->upload(Texture::Format::Rgba, lightmapWidth_, lightmapHeight_, lightmapTexels_.data());
-        lightmapTexels_ = {};
+        std::vector<std::uint8_t>().swap(lightmapTexels_);
     }
     int from = visibility_.cellAt(eye);
     for (std::size_t m = 0; m < meshes_.size(); ++m) {
