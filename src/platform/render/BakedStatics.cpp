@@ -25,7 +25,9 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
         Mesh& mesh = meshes_.emplace_back();
         mesh.texture = m.texture.empty() ? nullptr : textures.get(m.texture);
         mesh.vertexLit = m.vertexLit;
-        mesh.vertices = std::move(m.vertices);
+        mesh.vertices.reserve(m.vertices.size());
+        for (const BakedVertex& v : m.vertices) mesh.vertices.push_back(PackedBakedVertex::pack(v));
+        std::vector<BakedVertex>().swap(m.vertices);
         mesh.indices = std::move(m.indices);
         mesh.pieces = std::move(m.pieces);
         mesh.shown.assign(mesh.pieces.size(), 0);
@@ -74,7 +76,7 @@ void BakedStatics::upload(Mesh& mesh) {
     if (!mesh.gpu) {
         mesh.gpu = std::make_unique<GpuMesh>(mesh.vertices, scratch_);
         // Swapped out, not assigned `{}`: that would keep the vector's memory.
-        std::vector<BakedVertex>().swap(mesh.vertices);
+        std::vector<PackedBakedVertex>().swap(mesh.vertices);
     } else {
         mesh.gpu->setIndices(scratch_);
     }

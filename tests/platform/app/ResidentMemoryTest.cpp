@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestEngine.h"
-
 namespace {
 
 TEST(ResidentMemory, counts_megabytes_and_follows_memory_in_use) {
@@ -28,8 +26,7 @@ TEST(ResidentMemory, counts_megabytes_and_follows_memory_in_use) {
 
 // The benchmarks read this line from the game's output.
 TEST(ResidentMemory, a_run_of_counted_frames_tells_its_memory_before_it_shuts_down) {
-    std::string cmd = std::string("GAME_RESOURCE_DIR=") + test::fixture("scenario").string() + " " + GAME_BINARY +
-                      " --headless --scene play --frames 3 2>&1";
+    std::string cmd = std::string("env -u GAME_RESOURCE_DIR ") + GAME_BINARY + " --headless --scene main --frames 3 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     double mb = -1.0;

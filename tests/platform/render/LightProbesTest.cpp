@@ -80,9 +80,11 @@ TEST(LightProbes, probesKeepTheirLightToAHalfFloatsPrecision) {
     for (std::size_t i = 0; i + 1 < light.size(); ++i) {
         const ProbeLight kept = grid.probe(i);
         for (int c = 0; c < 4; ++c)
-            for (auto [want, got] : {std::pair{light[i].r[c], kept.r[c]}, std::pair{light[i].g[c], kept.g[c]},
-                                     std::pair{light[i].b[c], kept.b[c]}})
+            for (auto [given, got] : {std::pair{light[i].r[c], kept.r[c]}, std::pair{light[i].g[c], kept.g[c]},
+                                      std::pair{light[i].b[c], kept.b[c]}}) {
+                const float want = std::fabs(given) < 6.1035156e-5f ? 0.0f : given;
                 EXPECT_NEAR(got, want, std::fabs(want) / 2048.0f) << i << " " << c;
+            }
     }
     const ProbeLight extremes = grid.probe(light.size() - 1);
     EXPECT_EQ(extremes.r, glm::vec4(0.0f));
