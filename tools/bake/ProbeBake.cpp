@@ -76,7 +76,7 @@ eng::LightProbes ProbeBake::run() {
 
     // Which corners of its cell each eighth of a cell sees; a cell whose middle sees all eight
     // has no wall across it worth the rays.
-    grid.seen.assign(static_cast<std::size_t>(count) * 8, 0xFF);
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(count) * 8, 0xFF);
     parallelFor(count, settings_.threads, [&](int index) {
         glm::ivec3 at(index % grid.size.x, (index / grid.size.x) % grid.size.y, index / (grid.size.x * grid.size.y));
         if (glm::any(glm::greaterThanEqual(at + 1, grid.size))) return;
@@ -96,9 +96,10 @@ eng::LightProbes ProbeBake::run() {
             std::uint8_t mask = 0;
             for (int c = 0; c < 8; ++c)
                 if (sees(from, corner(c))) mask = static_cast<std::uint8_t>(mask | (1u << c));
-            grid.seen[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(part)] = mask;
+            seen[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(part)] = mask;
         }
     });
+    grid.setSeen(seen);
 
     // Probes in solid geometry take the mean of their open neighbours, step by step outwards.
     std::vector<std::uint8_t> known = grid.valid;

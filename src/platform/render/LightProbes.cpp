@@ -1,6 +1,7 @@
 #include "platform/render/LightProbes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -14,7 +15,7 @@ namespace eng {
 namespace {
 
 constexpr const char* kKind = "PROB";
-constexpr std::uint32_t kVersion = 3;
+constexpr std::uint32_t kVersion = 4;
 constexpr long long kLargestGrid = 1 << 22;
 
 // Half floats without the rare cases: what is too small for a normal half is none, what is too
@@ -78,6 +79,38 @@ ProbeLight LightProbes::probe(std::size_t index) const {
     return light;
 }
 
+void LightProbes::setSeen(const std::vector<std::uint8_t>& masks) {
+    walled_.clear();
+    masks_.clear();
+    const std::size_t cells = masks.size() / 8;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::uint8_t* m = &masks[cell * 8];
+        if (std::all_of(m, m + 8, [](std::uint8_t v) { return v == 0xFF; })) continue;
+        walled_.resize(cells / 64 + 1, 0);
+        walled_[cell / 64] |= std::uint64_t(1) << (cell % 64);
+        masks_.insert(masks_.end(), m, m + 8);
+    }
+    countWalled();
+}
+
+void LightProbes::countWalled() {
+    walledBefore_.resize(walled_.size());
+    std::uint32_t count = 0;
+    for (std::size_t w = 0; w < walled_.size(); ++w) {
+        walledBefore_[w] = count;
+        count += static_cast<std::uint32_t>(std::popcount(walled_[w]));
+    }
+}
+
+std::uint8_t LightProbes::seen(std::size_t cell, int part) const {
+    const std::size_t word = cell / 64;
+    if (word >= walled_.size()) return 0xFF;
+    const std::uint64_t bit = std::uint64_t(1) << (cell % 64);
+    if (!(walled_[word] & bit)) return 0xFF;
+    const std::size_t rank = walledBefore_[word] + static_cast<std::size_t>(std::popcount(walled_[word] & (bit - 1)));
+    return masks_[rank * 8 + static_cast<std::size_t>(part)];
+}
+
 ProbeLight LightProbes::sample(const glm::vec3& point) const {
     if (packed_.empty()) return {};
     glm::vec3 at = (point - origin) / spacing;
@@ -87,7 +120,7 @@ ProbeLight LightProbes::sample(const glm::vec3& point) const {
     glm::vec3 f = glm::clamp(at - glm::vec3(base), 0.0f, 1.0f);
     int part = (f.x >= 0.5f ? 1 : 0) | (f.y >= 0.5f ? 2 : 0) | (f.z >= 0.5f ? 4 : 0);
     std::size_t cell = static_cast<std::size_t>(indexOf(base));
-    unsigned seenMask = seen.empty() ? 0xFFu : seen[cell * 8 + static_cast<std::size_t>(part)];
+    unsigned seenMask = seen(cell, part);
     ProbeLight nearest;
     float nearestWeight = -1.0f;
     // First the open corners the point's part sees, then any open corner, then the nearest
@@ -120,7 +153,8 @@ bool LightProbes::write(const std::filesystem::path& file, std::uint64_t key, st
     out.value(size);
     out.array(packed_);
     out.array(valid);
-    out.array(seen);
+    out.array(walled_);
+    out.array(masks_);
     return BakedFile::write(file, kKind, kVersion, key, out.bytes(), error);
 }
 
@@ -137,12 +171,17 @@ BakedFile::Status LightProbes::read(const std::filesystem::path& file, std::uint
     size = in.value<glm::ivec3>();
     packed_ = in.array<Packed>();
     valid = in.array<std::uint8_t>();
-    seen = in.array<std::uint8_t>();
+    walled_ = in.array<std::uint64_t>();
+    masks_ = in.array<std::uint8_t>();
+    countWalled();
     long long count = static_cast<long long>(size.x) * size.y * size.z;
     if (in.ok() && (size.x < 1 || size.y < 1 || size.z < 1 || count > kLargestGrid || !(spacing > 0.0f) ||
-                    packed_.size() != static_cast<std::size_t>(count) || valid.size() != packed_.size() ||
-                    (!seen.empty() && seen.size() != packed_.size() * 8)))
+                    packed_.size() != static_cast<std::size_t>(count) || valid.size() != packed_.size()))
         in.fail("the probe grid's size does not match its probes");
+    const std::size_t walled =
+        walledBefore_.empty() ? 0 : walledBefore_.back() + static_cast<std::size_t>(std::popcount(walled_.back()));
+    if (in.ok() && (walled_.size() > packed_.size() / 64 + 1 || masks_.size() != walled * 8))
+        in.fail("the probes' walls do not match their cells");
     if (!in.finished()) {
         reason = in.error();
         *this = LightProbes{};

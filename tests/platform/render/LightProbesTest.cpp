@@ -1,10 +1,14 @@
 #include "platform/render/LightProbes.h"
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
 
 namespace eng {
 namespace {
@@ -51,9 +55,10 @@ TEST(LightProbes, probesInsideSolidGeometryAreLeftOutOfTheBlend) {
 
 TEST(LightProbes, probesAWallHidesFromThePointAreLeftOutOfTheBlend) {
     LightProbes grid = row(4);
-    grid.seen.assign(grid.probeCount() * 8, 0xFF);
+    std::vector<std::uint8_t> seen(grid.probeCount() * 8, 0xFF);
     // In the cell from probe 1 to 2, the half nearer probe 2 sees only the corners at x = 2.
-    grid.seen[1 * 8 + 1] = 0b10101010;
+    seen[1 * 8 + 1] = 0b10101010;
+    grid.setSeen(seen);
     EXPECT_FLOAT_EQ(up(grid, {1.7f, 0, 0}), 3.0f);
     EXPECT_FLOAT_EQ(up(grid, {1.25f, 0, 0}), 1.875f);
     // Seeing only a corner in a wall, it blends the open ones after all.
@@ -90,6 +95,36 @@ TEST(LightProbes, probesKeepTheirLightToAHalfFloatsPrecision) {
     EXPECT_EQ(extremes.r, glm::vec4(0.0f));
     EXPECT_EQ(extremes.g, glm::vec4(0.0f));
     EXPECT_EQ(extremes.b, glm::vec4(65504.0f));
+}
+
+TEST(LightProbes, aGridWithWallsReadsBackAsItWasWritten) {
+    LightProbes grid = row(130);  // cells in three words of walls
+    grid.origin = {1.0f, 2.0f, 3.0f};
+    grid.spacing = 1.5f;
+    grid.valid[7] = 0;
+    std::vector<std::uint8_t> seen(grid.probeCount() * 8, 0xFF);
+    for (std::size_t cell : {0u, 63u, 64u, 100u, 129u})
+        for (std::size_t part = 0; part < 8; ++part) seen[cell * 8 + part] = static_cast<std::uint8_t>(cell + part);
+    grid.setSeen(seen);
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.path() / LightProbes::kFile;
+    std::string error;
+    ASSERT_TRUE(grid.write(file, 42, error)) << error;
+
+    LightProbes read;
+    ASSERT_EQ(read.read(file, 42, error), BakedFile::Status::Current) << error;
+    EXPECT_EQ(read.origin, grid.origin);
+    EXPECT_EQ(read.spacing, grid.spacing);
+    EXPECT_EQ(read.size, grid.size);
+    EXPECT_EQ(read.valid, grid.valid);
+    ASSERT_EQ(read.probeCount(), grid.probeCount());
+    for (std::size_t cell = 0; cell < grid.probeCount(); ++cell) {
+        EXPECT_EQ(read.probe(cell).r, grid.probe(cell).r) << cell;
+        for (int part = 0; part < 8; ++part)
+            EXPECT_EQ(read.seen(cell, part), seen[cell * 8 + static_cast<std::size_t>(part)]) << cell << " " << part;
+    }
+    EXPECT_EQ(read.read(file, 43, error), BakedFile::Status::Stale);
+    EXPECT_TRUE(read.empty());
 }
 
 TEST(LightProbes, lightFromOneSideDoesNotGoNegativeOnTheOther) {
