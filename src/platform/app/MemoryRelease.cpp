@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -10,6 +11,8 @@
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
+
+#include "platform/app/ResidentMemory.h"
 
 namespace eng {
 
@@ -44,20 +47,29 @@ void releaseCompilerCode() {
 
 } // namespace
 
-void MemoryRelease::release() {
-    releaseFreeHeap();
+void MemoryRelease::releaseCode() {
     releaseCompilerCode();
+    fileAfter_ = residentFileMegabytes().value_or(0.0);
+}
+
+void MemoryRelease::releaseAll() {
+    releaseFreeHeap();
+    releaseCode();
 }
 
 void MemoryRelease::sceneLoaded() {
-    release();
+    releaseAll();
     framesToNext_ = 1;
 }
 
 void MemoryRelease::frameDone() {
-    if (framesToNext_ == 0 || --framesToNext_ > 0) return;
-    release();
-    framesToNext_ = kPeriod;
+    if (framesToNext_ > 0 && --framesToNext_ == 0) {
+        releaseAll();
+        framesToNext_ = kPeriod;
+        return;
+    }
+    const std::optional<double> files = residentFileMegabytes();
+    if (files && *files > fileAfter_ + kCodeGrowthMb) releaseCode();
 }
 
 } // namespace eng

@@ -10,21 +10,26 @@ namespace eng {
 /// - the code pages of the software renderer's shader compiler (libLLVM, some 50 MB), touched
 ///   while shaders compile and idle after: they stay in the system's file cache and are mapped
 ///   back on the next compile.
+///
+/// Both go after each load and the first frame that follows, the heap every `kPeriod` frames,
+/// and the compiler's code whenever the resident file pages grew by `kCodeGrowthMb` since
+/// (a shader compiled: told apart from the heap's own ups and downs, which are no file's).
 class MemoryRelease {
 public:
-    /// Frames between two releases once a scene has drawn its first frame (some 4 s).
+    /// Frames between two heap releases once a scene has drawn its first frame (some 4 s).
     static constexpr int kPeriod = 240;
+    static constexpr double kCodeGrowthMb = 8.0;
 
-    /// Releases now, and again after the scene's first frame.
     void sceneLoaded();
-    /// After each frame drawn.
+    /// After each frame drawn; reads the resident memory (a few microseconds).
     void frameDone();
 
-    /// Both releases, at once.
-    static void release();
-
 private:
-    int framesToNext_ = 0;  // 0: none due
+    int framesToNext_ = 0;   // 0: none due
+    double fileAfter_ = 0.0;  // resident file megabytes after the last release of the code
+
+    void releaseAll();
+    void releaseCode();
 };
 
 } // namespace eng
