@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -298,32 +300,70 @@ double peakResidentMb(pid_t pid) {
     return 0.0;
 }
 
-// The game itself in a window, 600 frames of a chapter; its peak resident memory in megabytes.
-// Read from the running process: the resource usage a parent gets back at the end would also
-// count the bench's own memory, which a spawned child inherits as its starting peak.
+// The game itself in a window, 600 frames of a chapter: rss_MB is the resident memory the game
+// tells after its 600th frame, before it shuts down; peak_MB the most it held at any time, read
+// from the running process (the resource usage a parent gets back at the end would also count
+// the bench's own memory, which a spawned child inherits as its starting peak).
 void BM_WindowedMemory(benchmark::State& state, const std::string& scene) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
     for (auto _ : state) {
         std::string sceneName = scene;
         std::vector<std::string> args = {GAME_BINARY, "--scene", sceneName, "--frames", "600", "--ads", "none"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("cannot make a pipe");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
         pid_t child = 0;
-        if (posix_spawn(&child, GAME_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+        const int spawned = posix_spawn(&child, GAME_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (spawned != 0) {
+            close(out[0]);
             state.SkipWithError("cannot start the game");
             return;
         }
-        int status = 0;
+        // The game's output is read as it comes, so that a full pipe never stalls it.
+        std::string output;
         double peak = 0.0;
-        while (waitpid(child, &status, WNOHANG) == 0) {
+        for (;;) {
+            pollfd ready{out[0], POLLIN, 0};
+            if (poll(&ready, 1, 10) > 0) {
+                char chunk[4096];
+                const ssize_t n = read(out[0], chunk, sizeof chunk);
+                if (n <= 0) break;
+                output.append(chunk, static_cast<std::size_t>(n));
+            }
             peak = std::max(peak, peakResidentMb(child));
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        close(out[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the game did not run to its end");
             return;
         }
-        state.counters["rss_MB"] = peak;
+        const std::string told = "resident memory after 600 frames: ";
+        const std::size_t at = output.find(told);
+        double after = -1.0;
+        if (at != std::string::npos) std::sscanf(output.c_str() + at + told.size(), "%lf MB", &after);
+        if (after < 0.0) {
+            state.SkipWithError("the game did not tell its resident memory");
+            return;
+        }
+        state.counters["rss_MB"] = after;
+        state.counters["peak_MB"] = peak;
     }
 }
 

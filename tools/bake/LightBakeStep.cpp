@@ -22,7 +22,7 @@ bool LightBakeStep::run(eng::Engine& engine, const std::filesystem::path& folder
     summary = std::string(eng::BakedLight::kFile) + ", " + std::to_string(statics.pieces.size()) + " pieces, " +
               std::to_string(statics.lights.size()) + " lights, lightmap " + std::to_string(baked.lightmapWidth) + "x" +
               std::to_string(baked.lightmapHeight) + "; " + eng::LightProbes::kFile + ", " +
-              std::to_string(probes.probes.size()) + " probes";
+              std::to_string(probes.probeCount()) + " probes";
     return true;
 }
 

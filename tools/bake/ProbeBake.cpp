@@ -37,7 +37,7 @@ eng::LightProbes ProbeBake::run() {
     // Centred on the geometry, the outer probes half a step beyond it.
     grid.origin = (lo + hi) * 0.5f - glm::vec3(grid.size - 1) * (grid.spacing * 0.5f);
     const int count = grid.size.x * grid.size.y * grid.size.z;
-    grid.probes.assign(static_cast<std::size_t>(count), {});
+    std::vector<eng::ProbeLight> probes(static_cast<std::size_t>(count));
     grid.valid.assign(static_cast<std::size_t>(count), 0);
 
     DirectLight direct(scene_);
@@ -71,12 +71,12 @@ eng::LightProbes ProbeBake::run() {
         // A light from one direction, as a linear function of the normal: 1/4 + n.l/2 of it.
         direct.forEach(p, glm::vec3(0.0f), sampler,
                        [&](const glm::vec3& towards, const glm::vec3& e) { add(towards, e, 0.25f, 0.5f); });
-        grid.probes[static_cast<std::size_t>(index)] = light;
+        probes[static_cast<std::size_t>(index)] = light;
     });
 
     // Which corners of its cell each eighth of a cell sees; a cell whose middle sees all eight
     // has no wall across it worth the rays.
-    grid.seen.assign(static_cast<std::size_t>(count) * 8, 0xFF);
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(count) * 8, 0xFF);
     parallelFor(count, settings_.threads, [&](int index) {
         glm::ivec3 at(index % grid.size.x, (index / grid.size.x) % grid.size.y, index / (grid.size.x * grid.size.y));
         if (glm::any(glm::greaterThanEqual(at + 1, grid.size))) return;
@@ -96,9 +96,10 @@ eng::LightProbes ProbeBake::run() {
             std::uint8_t mask = 0;
             for (int c = 0; c < 8; ++c)
                 if (sees(from, corner(c))) mask = static_cast<std::uint8_t>(mask | (1u << c));
-            grid.seen[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(part)] = mask;
+            seen[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(part)] = mask;
         }
     });
+    grid.setSeen(seen);
 
     // Probes in solid geometry take the mean of their open neighbours, step by step outwards.
     std::vector<std::uint8_t> known = grid.valid;
@@ -117,17 +118,18 @@ eng::LightProbes ProbeBake::run() {
                     if (o[axis] < 0 || o[axis] >= grid.size[axis]) continue;
                     auto k = static_cast<std::size_t>(grid.indexOf(o));
                     if (!known[k]) continue;
-                    sum += grid.probes[k];
+                    sum += probes[k];
                     ++n;
                 }
             if (n) filled.emplace_back(index, sum * (1.0f / static_cast<float>(n)));
         }
         for (const auto& [index, light] : filled) {
-            grid.probes[static_cast<std::size_t>(index)] = light;
+            probes[static_cast<std::size_t>(index)] = light;
             known[static_cast<std::size_t>(index)] = 1;
             changed = true;
         }
     }
+    grid.setProbes(probes);
     return grid;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/app/DataFolder.h"
 #include "platform/app/EngineModules.h"
 #include "platform/app/FramePacing.h"
+#include "platform/app/MemoryRelease.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/ScenarioPlayer.h"
 #include "platform/app/SoakInput.h"
 #include "platform/core/Engine.h"
@@ -98,12 +100,14 @@ int runHeadless(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
         float seconds = cl.seconds ? *cl.seconds : (player ? player->lastEventTime() + 0.5f : 10.0f);
         frames = static_cast<int>(std::ceil(seconds / cl.dt - 1e-4f));
     }
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.frame(cl.dt);
+    int i = 0;
+    for (; i < frames && !engine.quitRequested(); ++i) engine.frame(cl.dt);
+    if (cl.frames) Log::info(residentMemoryLine(i));
     if (player) player->writeEnd();
     return 0;
 }
 
-int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
+int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player, MemoryRelease& memory) {
     using clock = std::chrono::steady_clock;
     IScreenCapture* capture = cl.screenshot.empty() ? nullptr : engine.service<IScreenCapture>();
     if (!cl.screenshot.empty() && !capture) return fail("screenshots need the renderer, which is not set up");
@@ -120,6 +124,7 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
             if (!capture->captureNextFrame(cl.screenshot, error)) return fail(error);
         }
         engine.frame(dt);
+        memory.frameDone();
         ++frame;
         if (frame == 1) {
             char line[64];
@@ -136,6 +141,8 @@ int runWindowed(Engine& engine, const CommandLine& cl, ScenarioPlayer* player) {
             std::this_thread::sleep_until(
                 now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(shortest)));
     }
+    // Told while the chapter is still loaded: what it holds in play, not what teardown leaves.
+    if (cl.frames) Log::info(residentMemoryLine(frame));
     if (player) player->writeEnd();
     return 0;
 }
@@ -164,6 +171,8 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     if (cl.soak)
         events = SoakInput::events(*engine.config().seed, *cl.soak,
                                    {static_cast<float>(cl.width), static_cast<float>(cl.height)});
+    MemoryRelease memory;
+    engine.onSceneLoaded([&memory](Scene&) { memory.sceneLoaded(); });
     SoakReport soakReport;
     if (cl.soak) engine.onSceneLoaded([&soakReport](Scene& s) { soakReport.sceneLoaded(s.name()); });
     ScenarioPlayer* player = nullptr;
@@ -189,7 +198,7 @@ int runGame(const std::vector<std::string>& args, const std::string& program) {
     if (!engine.loadSceneNow(scene)) return fail("scene '" + scene + "' could not be loaded");
 
     if (cl.soak) return runSoak(engine, cl, player, soakReport);
-    return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player);
+    return cl.headless ? runHeadless(engine, cl, player) : runWindowed(engine, cl, player, memory);
 }
 
 } // namespace eng

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <random>
 
-#include <unistd.h>
+#include "platform/app/ResidentMemory.h"
 
 namespace eng {
 
@@ -44,17 +44,6 @@ std::vector<ScenarioEvent> SoakInput::events(std::uint32_t seed, float seconds, 
     return out;
 }
 
-double SoakReport::residentMegabytes() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0.0;
-    long pages = 0;
-    long resident = 0;
-    const bool read = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(f);
-    return read ? static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-                : 0.0;
-}
-
 void SoakReport::sceneLoaded(const std::string& name) {
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.first == name; });
     if (it == scenes_.end())
@@ -64,7 +53,7 @@ void SoakReport::sceneLoaded(const std::string& name) {
 }
 
 void SoakReport::sample(float gameSeconds) {
-    last_ = residentMegabytes();
+    last_ = residentMegabytes().value_or(0.0);
     if (first_ < 0.0) first_ = last_;
     peak_ = std::max(peak_, last_);
     std::printf("soak: %.0f s, resident %.1f MB\n", static_cast<double>(gameSeconds), last_);

@@ -23,9 +23,6 @@ public:
 /// What a soak run reports: the resident memory over the run and the scenes it went through.
 class SoakReport {
 public:
-    /// The resident memory of this process, in megabytes (0 where the system does not tell).
-    static double residentMegabytes();
-
     void sceneLoaded(const std::string& name);
     /// One line "soak: <t> s, resident <MB> MB" on standard output.
     void sample(float gameSeconds);

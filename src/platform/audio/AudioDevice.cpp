@@ -4,6 +4,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,7 +64,10 @@ std::unique_ptr<AudioDevice> AudioDevice::open(const std::string& deviceName, st
         error = deviceName.empty() ? "no sound device" : "no sound device named '" + deviceName + "'";
         return nullptr;
     }
-    handles->context = alcCreateContext(handles->device, nullptr);
+    // No effect sends: the game uses none, and each of the context's 256 voices keeps mixing
+    // state for each send.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    handles->context = alcCreateContext(handles->device, attributes);
     if (!handles->context || !alcMakeContextCurrent(handles->context)) {
         error = "the sound device gave no context";
         if (handles->context) alcDestroyContext(handles->context);

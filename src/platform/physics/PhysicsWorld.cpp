@@ -131,10 +131,19 @@ bool partNear(const btCollisionObject* o, int part, const btVector3& point, floa
     return inclusive ? d <= margin : d < margin;
 }
 
+// Bullet reserves room for 4096 contact manifolds and collision algorithms up front (some 4 MB);
+// a chapter's touching pairs are a few dozen, and past the pools Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 } // namespace
 
 struct PhysicsWorld::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -25,7 +25,9 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
         Mesh& mesh = meshes_.emplace_back();
         mesh.texture = m.texture.empty() ? nullptr : textures.get(m.texture);
         mesh.vertexLit = m.vertexLit;
-        mesh.vertices = std::move(m.vertices);
+        mesh.vertices.reserve(m.vertices.size());
+        for (const BakedVertex& v : m.vertices) mesh.vertices.push_back(PackedBakedVertex::pack(v));
+        std::vector<BakedVertex>().swap(m.vertices);
         mesh.indices = std::move(m.indices);
         mesh.pieces = std::move(m.pieces);
         mesh.shown.assign(mesh.pieces.size(), 0);
@@ -73,7 +75,8 @@ void BakedStatics::upload(Mesh& mesh) {
     }
     if (!mesh.gpu) {
         mesh.gpu = std::make_unique<GpuMesh>(mesh.vertices, scratch_);
-        mesh.vertices = {};
+        // Swapped out, not assigned `{}`: that would keep the vector's memory.
+        std::vector<PackedBakedVertex>().swap(mesh.vertices);
     } else {
         mesh.gpu->setIndices(scratch_);
     }
@@ -89,7 +92,7 @@ void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items) {
     if (!lightmap_ && lightmapWidth_ > 0 && lightmapHeight_ > 0) {
         lightmap_ = std::make_unique<Texture>();
         lightmap_->upload(Texture::Format::Rgba, lightmapWidth_, lightmapHeight_, lightmapTexels_.data());
-        lightmapTexels_ = {};
+        std::vector<std::uint8_t>().swap(lightmapTexels_);
     }
     int from = visibility_.cellAt(eye);
     for (std::size_t m = 0; m < meshes_.size(); ++m) {

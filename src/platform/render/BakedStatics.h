@@ -51,7 +51,7 @@ private:
     struct Mesh {
         const Texture* texture = nullptr;
         bool vertexLit = false;
-        std::vector<BakedVertex> vertices;  // until uploaded
+        std::vector<PackedBakedVertex> vertices;  // until uploaded
         std::vector<std::uint32_t> indices;
         std::vector<BakedMesh::PieceRange> pieces;
         std::vector<std::uint8_t> shown;    // one per range

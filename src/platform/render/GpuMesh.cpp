@@ -1,9 +1,12 @@
 #include "platform/render/GpuMesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
+#include <glm/gtc/packing.hpp>
 
 namespace eng {
 
@@ -42,11 +45,41 @@ GpuMesh::GpuMesh(const MeshData& data, const std::vector<VertexTint>& tints) : G
     glBindVertexArray(0);
 }
 
-GpuMesh::GpuMesh(const std::vector<BakedVertex>& vertices, const std::vector<std::uint32_t>& indices)
+namespace {
+
+std::uint32_t signedTenBits(float v) {
+    const auto q = static_cast<std::int32_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+    return static_cast<std::uint32_t>(q) & 0x3FFu;
+}
+
+std::uint16_t unsignedSixteenBits(float v) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f));
+}
+
+void halves(const float* from, int count, std::uint16_t* to) {
+    for (int i = 0; i < count; ++i) to[i] = static_cast<std::uint16_t>(glm::packHalf1x16(from[i]));
+}
+
+} // namespace
+
+PackedBakedVertex PackedBakedVertex::pack(const BakedVertex& v) {
+    PackedBakedVertex p;
+    p.position = v.position;
+    p.normal = signedTenBits(v.normal.x) | signedTenBits(v.normal.y) << 10 | signedTenBits(v.normal.z) << 20;
+    p.uv = v.uv;
+    p.lightUv[0] = unsignedSixteenBits(v.lightUv.x);
+    p.lightUv[1] = unsignedSixteenBits(v.lightUv.y);
+    halves(&v.tint[0], 4, p.tint);
+    halves(&v.light[0], 3, p.light);
+    halves(&v.glow[0], 3, p.glow);
+    return p;
+}
+
+GpuMesh::GpuMesh(const std::vector<PackedBakedVertex>& vertices, const std::vector<std::uint32_t>& indices)
     : indexCount_(static_cast<int>(indices.size())) {
     if (!vertices.empty()) {
         min_ = max_ = vertices.front().position;
-        for (const BakedVertex& v : vertices) {
+        for (const PackedBakedVertex& v : vertices) {
             min_ = glm::min(min_, v.position);
             max_ = glm::max(max_, v.position);
         }
@@ -55,23 +88,24 @@ GpuMesh::GpuMesh(const std::vector<BakedVertex>& vertices, const std::vector<std
     glGenBuffers(2, buffers_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(BakedVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedBakedVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(BakedVertex));
-    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+    const auto stride = static_cast<GLsizei>(sizeof(PackedBakedVertex));
+    auto attribute = [&](GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(location, size, type, normalised ? GL_TRUE : GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
     };
-    attribute(0, 3, offsetof(BakedVertex, position));
-    attribute(1, 3, offsetof(BakedVertex, normal));
-    attribute(2, 2, offsetof(BakedVertex, uv));
-    attribute(12, 4, offsetof(BakedVertex, tint));
-    attribute(13, 3, offsetof(BakedVertex, glow));
-    attribute(14, 2, offsetof(BakedVertex, lightUv));
-    attribute(15, 3, offsetof(BakedVertex, light));
+    attribute(0, 3, GL_FLOAT, false, offsetof(PackedBakedVertex, position));
+    attribute(1, 4, GL_INT_2_10_10_10_REV, true, offsetof(PackedBakedVertex, normal));
+    attribute(2, 2, GL_FLOAT, false, offsetof(PackedBakedVertex, uv));
+    attribute(12, 4, GL_HALF_FLOAT, false, offsetof(PackedBakedVertex, tint));
+    attribute(13, 3, GL_HALF_FLOAT, false, offsetof(PackedBakedVertex, glow));
+    attribute(14, 2, GL_UNSIGNED_SHORT, true, offsetof(PackedBakedVertex, lightUv));
+    attribute(15, 3, GL_HALF_FLOAT, false, offsetof(PackedBakedVertex, light));
     glBindVertexArray(0);
 }
 

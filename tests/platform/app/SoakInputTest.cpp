@@ -57,8 +57,4 @@ TEST(SoakInput, TheSoakOptionPlaysHeadlessAndOnItsOwn) {
     EXPECT_EQ(error, "--soak takes a number of seconds");
 }
 
-TEST(SoakReport, TellsTheResidentMemoryOfThisProcess) {
-    EXPECT_GT(eng::SoakReport::residentMegabytes(), 1.0);
-}
-
 } // namespace
