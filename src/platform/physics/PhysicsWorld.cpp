@@ -16,20 +16,16 @@
 #include <LinearMath/btIDebugDraw.h>
 
 #include "platform/physics/BulletConvert.h"
-#include "platform/physics/RayBounds.h"
+#include "platform/physics/RayQuery.h"
 #include "platform/physics/ShapeBuilder.h"
+#include "platform/physics/SweepQuery.h"
+#include "platform/physics/WorldEntry.h"
 
 namespace eng {
 
-namespace {
+using namespace physics;
 
-// Collision groups: triggers have their own, so that no query and no solid ever meets them.
-constexpr int kStatic = 1;
-constexpr int kDynamic = 2;
-constexpr int kKinematic = 4;
-constexpr int kCharacter = 8;
-constexpr int kTrigger = 16;
-constexpr int kSolid = kStatic | kDynamic | kKinematic | kCharacter;
+namespace {
 
 // Solids closer than this count as touching; Bullet keeps contact points a little beyond.
 constexpr float kTouchDistance = 0.01f;
@@ -71,22 +67,6 @@ btTransform toTransform(const Pose& pose) {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-struct Entry {
-    PhysicsWorld::Handle handle = 0;
-    BodyKind kind = BodyKind::Static;
-    std::uintptr_t user = 0;
-    std::uint64_t owner = 0;
-    BodyParams params;
-    std::vector<std::shared_ptr<void>> partData;             // a compound's parts, which it
-    std::vector<std::unique_ptr<btCollisionShape>> parts;    // refers to but does not own
-    std::shared_ptr<void> shapeData;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btRigidBody> body;
-    bool isMesh = false;
-};
-
-const Entry& entryOf(const btCollisionObject* o) { return *static_cast<const Entry*>(o->getUserPointer()); }
-
 // New pairs only: same-owner objects never meet.
 struct OwnerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -97,38 +77,9 @@ struct OwnerFilter : btOverlapFilterCallback {
     }
 };
 
-// Filtering shared by every query: solids only, then the caller's own test.
-bool queryAccepts(const btBroadphaseProxy* proxy, const PhysicsWorld::Filter* filter) {
-    if (!(proxy->m_collisionFilterGroup & kSolid)) return false;
-    if (filter && *filter) {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!(*filter)(entryOf(o).user)) return false;
-    }
-    return true;
-}
-
 WorldHit hitOf(const btCollisionObject* o, const glm::vec3& point, const glm::vec3& normal, float distance, int part) {
     const Entry& e = entryOf(o);
     return WorldHit{e.handle, e.user, point, normal, distance, part};
-}
-
-// The part of a compound a query result names, or -1.
-int partOf(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* info) {
-    const btCollisionShape* s = o->getCollisionShape();
-    if (!s->isCompound() || !info) return -1;
-    int part = info->m_triangleIndex;
-    return part >= 0 && part < static_cast<const btCompoundShape*>(s)->getNumChildShapes() ? part : -1;
-}
-
-// Whether a point lies within `margin` of a compound's part (inside: margin 0).
-bool partNear(const btCollisionObject* o, int part, const btVector3& point, float margin, bool inclusive) {
-    if (part < 0) return false;
-    const auto* compound = static_cast<const btCompoundShape*>(o->getCollisionShape());
-    float d = 0.0f;
-    if (!signedDistance(*compound->getChildShape(part), o->getWorldTransform() * compound->getChildTransform(part),
-                        point, d))
-        return false;
-    return inclusive ? d <= margin : d < margin;
 }
 
 // Bullet reserves room for 4096 contact manifolds and collision algorithms up front (some 4 MB);
@@ -223,306 +174,6 @@ struct PhysicsWorld::Impl {
 };
 
 namespace {
-
-// Bullet's ray meets each shape with an iterative cast, the costly part of a ray. Most shapes
-// whose bounds the ray crosses lie behind the first hit or are missed by a wide margin: the
-// query collects them in Bullet's order, puts them in the order of a lower bound on their hit
-// (`rayEntryBound`), and casts only those whose bound is not beyond the nearest hit so far. The
-// shapes cast, their casts and the tie rule (the first in Bullet's order wins) are Bullet's,
-// so the answer is the one Bullet's own walk gives.
-class RayQuery {
-public:
-    RayQuery(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* filter)
-        : from_(from), to_(to), filter_(filter) {
-        fromTrans_.setIdentity();
-        fromTrans_.setOrigin(from);
-        toTrans_.setIdentity();
-        toTrans_.setOrigin(to);
-    }
-
-    struct Result {
-        const btCollisionObject* object = nullptr;
-        btVector3 normal{0, 0, 0};
-        float fraction = 1.0f;
-        int part = -1;
-    };
-
-    Result run(btCollisionWorld& world) {
-        Gather gather(*this);
-        world.rayTest(from_, to_, gather);
-        std::stable_sort(candidates_.begin(), candidates_.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
-        Result best;
-        int bestOrder = -1;
-        for (const Candidate& c : candidates_) {
-            if (c.bound > best.fraction) break;
-            // A part that holds the start is passed through, as a whole object is.
-            if (c.part >= 0 && partNear(c.object, c.part, from_, 0.0f, true)) continue;
-            SingleHit hit;
-            btCollisionWorld::rayTestSingle(fromTrans_, toTrans_, const_cast<btCollisionObject*>(c.object), c.shape,
-                                            c.transform, hit);
-            if (!hit.hasHit()) continue;
-            // Bullet keeps a hit only when it is nearer than the one it holds.
-            if (hit.m_closestHitFraction < best.fraction || (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
-                best = Result{c.object, hit.normal, hit.m_closestHitFraction, c.part};
-                bestOrder = c.order;
-            }
-        }
-        return best;
-    }
-
-private:
-    // Bullet's ray stops within a centimetre of a convex surface: a pad well above that.
-    static constexpr float kBoundPad = 0.05f;
-
-    struct Candidate {
-        const btCollisionObject* object;
-        const btCollisionShape* shape;
-        btTransform transform;
-        int part;
-        int order;  // in Bullet's walk
-        float bound;
-    };
-
-    // One shape's hit, as Bullet's closest-hit callback takes it.
-    struct SingleHit : btCollisionWorld::RayResultCallback {
-        btVector3 normal{0, 0, 0};
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                        : m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            return r.m_hitFraction;
-        }
-    };
-
-    // Walks Bullet's broadphase and takes note of what it would cast, casting nothing.
-    struct Gather : btCollisionWorld::RayResultCallback {
-        RayQuery& query;
-        explicit Gather(RayQuery& q) : query(q) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (!queryAccepts(proxy, query.filter_)) return false;
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            float d = 0.0f;
-            if (signedDistance(*o->getCollisionShape(), o->getWorldTransform(), query.from_, d) && d <= 0.0f)
-                return false;
-            query.add(o);
-            return false;
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
-    };
-
-    // The children of a compound whose bounds the ray crosses, in the order Bullet visits them.
-    struct Children : btDbvt::ICollide {
-        RayQuery& query;
-        const btCollisionObject* object;
-        const btCompoundShape& compound;
-        Children(RayQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
-        void Process(const btDbvtNode* leaf) override {
-            const int i = leaf->dataAsInt;
-            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
-                           i);
-        }
-    };
-
-    void add(const btCollisionObject* o) {
-        const btCollisionShape* shape = o->getCollisionShape();
-        if (!shape->isCompound()) {
-            addShape(o, shape, o->getWorldTransform(), -1);
-            return;
-        }
-        const auto& compound = *static_cast<const btCompoundShape*>(shape);
-        const btTransform& world = o->getWorldTransform();
-        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-            Children children(*this, o, compound);
-            btDbvt::rayTest(tree->m_root, world.inverseTimes(fromTrans_).getOrigin(),
-                            world.inverseTimes(toTrans_).getOrigin(), children);
-            return;
-        }
-        for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
-    }
-
-    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
-        const float bound = rayEntryBound(*shape, transform, from_, to_, kBoundPad);
-        const int order = next_++;
-        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
-    }
-
-    btVector3 from_, to_;
-    btTransform fromTrans_, toTrans_;
-    const PhysicsWorld::Filter* filter_;
-    std::vector<Candidate> candidates_;
-    int next_ = 0;
-};
-
-struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-    const PhysicsWorld::Filter* filter;
-    btVector3 motion;
-    float startRadius;  // > 0: skip what a sphere of this radius overlaps at the start
-    bool skipLeaving;   // ignore surfaces whose normal points along the motion
-    int part = -1;
-    SweepCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Filter* f, float radius, bool leaving)
-        : ClosestConvexResultCallback(from, to), filter(f), motion(to - from), startRadius(radius), skipLeaving(leaving) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (!queryAccepts(proxy, filter)) return false;
-        if (startRadius <= 0.0f) return true;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        float d = 0.0f;
-        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), m_convexFromWorld, d) && d < startRadius);
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (skipLeaving && n.dot(motion) >= 0.0f) return m_closestHitFraction;
-        int hitPart = partOf(r.m_hitCollisionObject, r.m_localShapeInfo);
-        if (startRadius > 0.0f && partNear(r.m_hitCollisionObject, hitPart, m_convexFromWorld, startRadius, false))
-            return m_closestHitFraction;
-        part = hitPart;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-    }
-};
-
-// A convex shape's sweep, pruned as rays are (see `RayQuery`): the shapes that can still be
-// met first are swept in the order of a bound on their hit, with Bullet's own cast and its
-// rule for ties. Triangle meshes keep a tie rule of their own: with one among the shapes met,
-// Bullet walks them all itself.
-class SweepQuery {
-public:
-    SweepQuery(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-               const PhysicsWorld::Filter* filter, float startRadius, bool skipLeaving)
-        : shape_(shape), from_(from), to_(to), filter_(filter), startRadius_(startRadius), skipLeaving_(skipLeaving) {
-        btVector3 lo, hi;
-        shape.getAabb(btTransform::getIdentity(), lo, hi);
-        reach_ = hi;
-    }
-
-    struct Result {
-        const btCollisionObject* object = nullptr;
-        btVector3 point{0, 0, 0};
-        btVector3 normal{0, 0, 0};
-        float fraction = 1.0f;
-        int part = -1;
-    };
-
-    Result run(btCollisionWorld& world) {
-        Gather gather(*this);
-        world.convexSweepTest(&shape_, from_, to_, gather);
-        if (meshMet_) return walkAll(world);
-        std::stable_sort(candidates_.begin(), candidates_.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
-        Result best;
-        int bestOrder = -1;
-        const btVector3 motion = to_.getOrigin() - from_.getOrigin();
-        for (const Candidate& c : candidates_) {
-            if (c.bound > best.fraction) break;
-            btCollisionWorld::ClosestConvexResultCallback hit(from_.getOrigin(), to_.getOrigin());
-            btCollisionWorld::objectQuerySingle(&shape_, from_, to_, const_cast<btCollisionObject*>(c.object), c.shape,
-                                                c.transform, hit, 0.0f);
-            if (!hit.hasHit()) continue;
-            if (skipLeaving_ && hit.m_hitNormalWorld.dot(motion) >= 0.0f) continue;
-            if (startRadius_ > 0.0f && partNear(c.object, c.part, from_.getOrigin(), startRadius_, false)) continue;
-            if (hit.m_closestHitFraction < best.fraction ||
-                (hit.m_closestHitFraction == best.fraction && c.order < bestOrder)) {
-                best = Result{c.object, hit.m_hitPointWorld, hit.m_hitNormalWorld, hit.m_closestHitFraction, c.part};
-                bestOrder = c.order;
-            }
-        }
-        return best;
-    }
-
-private:
-    static constexpr float kBoundPad = 0.05f;
-
-    struct Candidate {
-        const btCollisionObject* object;
-        const btCollisionShape* shape;
-        btTransform transform;
-        int part;
-        int order;
-        float bound;
-    };
-
-    struct Gather : btCollisionWorld::ConvexResultCallback {
-        SweepQuery& query;
-        explicit Gather(SweepQuery& q) : query(q) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            if (!query.accepts(proxy)) return false;
-            query.add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            return false;
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return 1.0f; }
-    };
-
-    // A compound's children in the order Bullet's sweep visits them, found as it finds them.
-    struct Children : btDbvt::ICollide {
-        SweepQuery& query;
-        const btCollisionObject* object;
-        const btCompoundShape& compound;
-        Children(SweepQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
-        void Process(const btDbvtNode* leaf) override {
-            const int i = leaf->dataAsInt;
-            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
-                           i);
-        }
-    };
-
-    bool accepts(btBroadphaseProxy* proxy) const {
-        if (!queryAccepts(proxy, filter_)) return false;
-        if (startRadius_ <= 0.0f) return true;
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        float d = 0.0f;
-        return !(signedDistance(*o->getCollisionShape(), o->getWorldTransform(), from_.getOrigin(), d) &&
-                 d < startRadius_);
-    }
-
-    void add(const btCollisionObject* o) {
-        const btCollisionShape* shape = o->getCollisionShape();
-        if (!shape->isCompound()) {
-            addShape(o, shape, o->getWorldTransform(), -1);
-            return;
-        }
-        const auto& compound = *static_cast<const btCompoundShape*>(shape);
-        const btTransform& world = o->getWorldTransform();
-        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-            btVector3 fromLo, fromHi, toLo, toHi;
-            shape_.getAabb(world.inverse() * from_, fromLo, fromHi);
-            shape_.getAabb(world.inverse() * to_, toLo, toHi);
-            fromLo.setMin(toLo);
-            fromHi.setMax(toHi);
-            const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(fromLo, fromHi);
-            Children children(*this, o, compound);
-            tree->collideTV(tree->m_root, bounds, children);
-            return;
-        }
-        for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
-    }
-
-    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
-        if (!shape->isConvex()) meshMet_ = true;
-        const float bound = sweepEntryBound(*shape, transform, from_.getOrigin(), to_.getOrigin(), reach_, kBoundPad);
-        const int order = next_++;
-        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
-    }
-
-    Result walkAll(btCollisionWorld& world) const {
-        SweepCallback cb(from_.getOrigin(), to_.getOrigin(), filter_, startRadius_, skipLeaving_);
-        world.convexSweepTest(&shape_, from_, to_, cb);
-        if (!cb.hasHit()) return {};
-        return Result{cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, cb.part};
-    }
-
-    const btConvexShape& shape_;
-    btTransform from_, to_;
-    const PhysicsWorld::Filter* filter_;
-    float startRadius_;
-    bool skipLeaving_;
-    btVector3 reach_;
-    std::vector<Candidate> candidates_;
-    int next_ = 0;
-    bool meshMet_ = false;
-};
 
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
