@@ -2,29 +2,14 @@
 
 // Bounds on where a ray can first meet a shape, for the physics sources only.
 
-#include <LinearMath/btTransform.h>
-
-class btCollisionObject;
 class btCollisionShape;
+class btTransform;
+class btVector3;
 
 namespace eng {
 
 /// Returned by `rayEntryBound` when the ray cannot meet the shape.
 inline constexpr float kRayMisses = 2.0f;
-
-/// The pad on a shape's box for both bounds: Bullet's ray stops within a centimetre of a convex
-/// surface and its sweep within a millimetre, well inside it.
-inline constexpr float kCastBoundPad = 0.05f;
-
-/// A shape a ray or sweep may meet, with the lower bound on its hit that orders the casts.
-struct CastCandidate {
-    const btCollisionObject* object;
-    const btCollisionShape* shape;
-    btTransform transform;
-    int part;   // in a compound, else -1
-    int order;  // in Bullet's walk, which breaks ties
-    float bound;
-};
 
 /// A lower bound on the fraction of the segment `from`-`to` at which Bullet's ray test can
 /// report a hit on a shape placed by `transform`: where the segment enters the shape's box

@@ -2,13 +2,11 @@
 
 // The physics world's ray query: for the physics sources only.
 
-#include <algorithm>
-#include <vector>
-
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
+#include "platform/physics/CastCandidates.h"
 #include "platform/physics/RayBounds.h"
 #include "platform/physics/WorldEntry.h"
 
@@ -40,11 +38,9 @@ public:
     Result run(btCollisionWorld& world) {
         Gather gather(*this);
         world.rayTest(from_, to_, gather);
-        std::stable_sort(candidates_.begin(), candidates_.end(),
-                         [](const CastCandidate& a, const CastCandidate& b) { return a.bound < b.bound; });
         Result best;
         int bestOrder = -1;
-        for (const CastCandidate& c : candidates_) {
+        for (const CastCandidate& c : candidates_.byBound()) {
             if (c.bound > best.fraction) break;
             // A part that holds the start is passed through, as a whole object is.
             if (c.part >= 0 && partNear(c.object, c.part, from_, 0.0f, true)) continue;
@@ -84,54 +80,28 @@ private:
             float d = 0.0f;
             if (signedDistance(*o->getCollisionShape(), o->getWorldTransform(), query.from_, d) && d <= 0.0f)
                 return false;
-            query.add(o);
+            query.candidates_.add(o);
             return false;
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return 1.0f; }
     };
 
-    // The children of a compound whose bounds the ray crosses, in the order Bullet visits them.
-    struct Children : btDbvt::ICollide {
-        RayQuery& query;
-        const btCollisionObject* object;
-        const btCompoundShape& compound;
-        Children(RayQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
-        void Process(const btDbvtNode* leaf) override {
-            const int i = leaf->dataAsInt;
-            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
-                           i);
-        }
-    };
+    friend class CastCandidates<RayQuery>;
 
-    void add(const btCollisionObject* o) {
-        const btCollisionShape* shape = o->getCollisionShape();
-        if (!shape->isCompound()) {
-            addShape(o, shape, o->getWorldTransform(), -1);
-            return;
-        }
-        const auto& compound = *static_cast<const btCompoundShape*>(shape);
-        const btTransform& world = o->getWorldTransform();
-        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-            Children children(*this, o, compound);
-            btDbvt::rayTest(tree->m_root, world.inverseTimes(fromTrans_).getOrigin(),
-                            world.inverseTimes(toTrans_).getOrigin(), children);
-            return;
-        }
-        for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    float bound(const btCollisionShape& shape, const btTransform& transform) const {
+        return rayEntryBound(shape, transform, from_, to_, kCastBoundPad);
     }
 
-    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
-        const float bound = rayEntryBound(*shape, transform, from_, to_, kCastBoundPad);
-        const int order = next_++;
-        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    template <class Parts>
+    void walkTree(const btDbvt& tree, const btTransform& world, Parts& parts) const {
+        btDbvt::rayTest(tree.m_root, world.inverseTimes(fromTrans_).getOrigin(), world.inverseTimes(toTrans_).getOrigin(),
+                        parts);
     }
 
     btVector3 from_, to_;
     btTransform fromTrans_, toTrans_;
     const PhysicsWorld::Filter* filter_;
-    std::vector<CastCandidate> candidates_;
-    int next_ = 0;
+    CastCandidates<RayQuery> candidates_{*this};
 };
 
 } // namespace eng::physics

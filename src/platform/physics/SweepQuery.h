@@ -2,14 +2,12 @@
 
 // The physics world's sweeps of a sphere or a capsule: for the physics sources only.
 
-#include <algorithm>
-#include <vector>
-
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
+#include "platform/physics/CastCandidates.h"
 #include "platform/physics/RayBounds.h"
 #include "platform/physics/WorldEntry.h"
 
@@ -67,13 +65,11 @@ public:
     Result run(btCollisionWorld& world) {
         Gather gather(*this);
         world.convexSweepTest(&shape_, from_, to_, gather);
-        if (meshMet_) return walkAll(world);
-        std::stable_sort(candidates_.begin(), candidates_.end(),
-                         [](const CastCandidate& a, const CastCandidate& b) { return a.bound < b.bound; });
+        if (candidates_.metMesh()) return walkAll(world);
         Result best;
         int bestOrder = -1;
         const btVector3 motion = to_.getOrigin() - from_.getOrigin();
-        for (const CastCandidate& c : candidates_) {
+        for (const CastCandidate& c : candidates_.byBound()) {
             if (c.bound > best.fraction) break;
             btCollisionWorld::ClosestConvexResultCallback hit(from_.getOrigin(), to_.getOrigin());
             btCollisionWorld::objectQuerySingle(&shape_, from_, to_, const_cast<btCollisionObject*>(c.object), c.shape,
@@ -96,23 +92,10 @@ private:
         explicit Gather(SweepQuery& q) : query(q) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             if (!query.accepts(proxy)) return false;
-            query.add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            query.candidates_.add(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             return false;
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult&, bool) override { return 1.0f; }
-    };
-
-    // A compound's children in the order Bullet's sweep visits them, found as it finds them.
-    struct Children : btDbvt::ICollide {
-        SweepQuery& query;
-        const btCollisionObject* object;
-        const btCompoundShape& compound;
-        Children(SweepQuery& q, const btCollisionObject* o, const btCompoundShape& c) : query(q), object(o), compound(c) {}
-        void Process(const btDbvtNode* leaf) override {
-            const int i = leaf->dataAsInt;
-            query.addShape(object, compound.getChildShape(i), object->getWorldTransform() * compound.getChildTransform(i),
-                           i);
-        }
     };
 
     bool accepts(btBroadphaseProxy* proxy) const {
@@ -124,34 +107,22 @@ private:
                  d < startRadius_);
     }
 
-    void add(const btCollisionObject* o) {
-        const btCollisionShape* shape = o->getCollisionShape();
-        if (!shape->isCompound()) {
-            addShape(o, shape, o->getWorldTransform(), -1);
-            return;
-        }
-        const auto& compound = *static_cast<const btCompoundShape*>(shape);
-        const btTransform& world = o->getWorldTransform();
-        if (const btDbvt* tree = compound.getDynamicAabbTree()) {
-            btVector3 fromLo, fromHi, toLo, toHi;
-            shape_.getAabb(world.inverse() * from_, fromLo, fromHi);
-            shape_.getAabb(world.inverse() * to_, toLo, toHi);
-            fromLo.setMin(toLo);
-            fromHi.setMax(toHi);
-            const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(fromLo, fromHi);
-            Children children(*this, o, compound);
-            tree->collideTV(tree->m_root, bounds, children);
-            return;
-        }
-        for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            addShape(o, compound.getChildShape(i), world * compound.getChildTransform(i), i);
+    friend class CastCandidates<SweepQuery>;
+
+    float bound(const btCollisionShape& shape, const btTransform& transform) const {
+        return sweepEntryBound(shape, transform, from_.getOrigin(), to_.getOrigin(), reach_, kCastBoundPad);
     }
 
-    void addShape(const btCollisionObject* o, const btCollisionShape* shape, const btTransform& transform, int part) {
-        if (!shape->isConvex()) meshMet_ = true;
-        const float bound = sweepEntryBound(*shape, transform, from_.getOrigin(), to_.getOrigin(), reach_, kCastBoundPad);
-        const int order = next_++;
-        if (bound < kRayMisses) candidates_.push_back({o, shape, transform, part, order, bound});
+    // The parts whose bounds meet the box round the whole sweep, in the compound's frame.
+    template <class Parts>
+    void walkTree(const btDbvt& tree, const btTransform& world, Parts& parts) const {
+        btVector3 fromLo, fromHi, toLo, toHi;
+        shape_.getAabb(world.inverse() * from_, fromLo, fromHi);
+        shape_.getAabb(world.inverse() * to_, toLo, toHi);
+        fromLo.setMin(toLo);
+        fromHi.setMax(toHi);
+        const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(fromLo, fromHi);
+        tree.collideTV(tree.m_root, bounds, parts);
     }
 
     Result walkAll(btCollisionWorld& world) const {
@@ -167,9 +138,7 @@ private:
     float startRadius_;
     bool skipLeaving_;
     btVector3 reach_;
-    std::vector<CastCandidate> candidates_;
-    int next_ = 0;
-    bool meshMet_ = false;
+    CastCandidates<SweepQuery> candidates_{*this};
 };
 
 } // namespace eng::physics
