@@ -5,10 +5,10 @@
 
 #include <glm/common.hpp>
 
+#include "platform/core/ComponentKind.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ComponentKind.h"
 #include "platform/ui/RectTransform.h"
 
 namespace eng::ui {
@@ -48,7 +48,7 @@ void CanvasLayout::update(const std::vector<Canvas*>& canvases, glm::vec2 screen
 void CanvasLayout::visit(GameObject& object, const Rect& parentLocal, const Affine2& parentToScreen, float alpha,
                          bool blocks, const Turn2& parentTurn) {
     if (!object.activeSelf()) return;
-    RectTransform* rt = ComponentKind<RectTransform>::on(object);
+    RectTransform* rt = object.getComponent<RectTransform>();
     const Rect local = rt ? placeInParent(parentLocal, rt->placement()) : parentLocal;
     const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
     const glm::vec3 scale = object.transform().localScale;

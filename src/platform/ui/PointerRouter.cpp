@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentKind.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasLayout.h"
-#include "platform/ui/ComponentKind.h"
 #include "platform/ui/FixedJoystick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
@@ -15,7 +15,9 @@ namespace {
 
 template <class T>
 T* enabledComponent(const GameObject& object) {
-    return ComponentKind<T>::enabledOn(object);
+    for (const auto& c : object.components())
+        if (T* t = ComponentKind<T>::of(*c); t && t->enabled()) return t;
+    return nullptr;
 }
 
 bool takesPointer(const GameObject& object) {
@@ -167,7 +169,7 @@ void PointerRouter::updateControls(const CanvasLayout& layout, const std::vector
 
 void PointerRouter::unpress(const Capture& c) {
     if (GameObject* o = c.target.get())
-        if (Button* b = ComponentKind<Button>::on(*o)) b->pressed_ = false;
+        if (Button* b = o->getComponent<Button>()) b->pressed_ = false;
 }
 
 void PointerRouter::cancelAll() {
