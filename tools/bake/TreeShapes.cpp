@@ -3,27 +3,13 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/render/Primitives.h"
+
 namespace bake {
-
-namespace {
-
-// The same rule as the built-in shapes': each triangle's corners ordered so that it faces out.
-void faceOutwards(eng::MeshData& mesh) {
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const eng::Vertex& a = mesh.vertices[mesh.indices[i]];
-        const eng::Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-        const eng::Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-    }
-}
-
-} // namespace
 
 std::optional<eng::MeshData> TreeShapes::replacement(std::string_view objectName, std::string_view mesh) {
     if (objectName == "crown" && mesh == "sphere") return crown();
@@ -45,7 +31,7 @@ eng::MeshData TreeShapes::trunk() {
         std::uint32_t a = 2 * s;
         mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 3, a, a + 3, a + 1});
     }
-    faceOutwards(mesh);
+    eng::Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -73,7 +59,7 @@ eng::MeshData TreeShapes::crown() {
         glm::vec2 uv(0.5f + std::atan2(n.z, n.x) / glm::two_pi<float>(), 0.5f + std::asin(n.y) / glm::pi<float>());
         mesh.vertices.push_back({n * 0.5f, n, uv});
     }
-    faceOutwards(mesh);
+    eng::Primitives::orientTriangles(mesh);
     return mesh;
 }
 

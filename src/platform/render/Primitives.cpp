@@ -12,18 +12,6 @@ namespace {
 
 constexpr int segments = 24;
 
-/// Orders each triangle's corners to agree with its vertex normals, so that the shapes below
-/// need not care about winding.
-void orientTriangles(MeshData& mesh) {
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vertex& a = mesh.vertices[mesh.indices[i]];
-        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
-        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
-    }
-}
-
 void addQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
@@ -107,7 +95,7 @@ MeshData Primitives::box() {
         }
         addQuad(mesh, first, first + 1, first + 2, first + 3);
     }
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -117,7 +105,7 @@ MeshData Primitives::plane() {
     for (const glm::vec2& c : corners)
         mesh.vertices.push_back({{5.0f * c.x, 0.0f, 5.0f * c.y}, {0.0f, 1.0f, 0.0f}, {0.5f + 0.5f * c.x, 0.5f - 0.5f * c.y}});
     addQuad(mesh, 0, 1, 2, 3);
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -127,7 +115,7 @@ MeshData Primitives::quad() {
     for (const glm::vec2& c : corners)
         mesh.vertices.push_back({{0.5f * c.x, 0.5f * c.y, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.5f + 0.5f * c.x, 0.5f - 0.5f * c.y}});
     addQuad(mesh, 0, 1, 2, 3);
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -140,7 +128,7 @@ MeshData Primitives::sphere() {
         profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), {std::cos(a), std::sin(a)}});
     }
     lathe(mesh, profile, 0.0f, 1.0f);
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -149,7 +137,7 @@ MeshData Primitives::cylinder() {
     lathe(mesh, {{0.5f, -1.0f, {1.0f, 0.0f}}, {0.5f, 1.0f, {1.0f, 0.0f}}}, 0.0f, 1.0f);
     disk(mesh, 1.0f, 0.5f, 1.0f);
     disk(mesh, -1.0f, 0.5f, -1.0f);
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -160,7 +148,7 @@ MeshData Primitives::capsule() {
     std::vector<ProfilePoint> top = cap(0.5f, 0.5f, 1.0f);
     profile.insert(profile.end(), top.begin(), top.end());
     lathe(mesh, profile, 0.0f, 1.0f);
-    orientTriangles(mesh);
+    Primitives::orientTriangles(mesh);
     return mesh;
 }
 
@@ -172,6 +160,16 @@ std::optional<MeshData> Primitives::byName(std::string_view name) {
     if (name == "cylinder") return cylinder();
     if (name == "capsule") return capsule();
     return std::nullopt;
+}
+
+void Primitives::orientTriangles(MeshData& mesh) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
 }
 
 } // namespace eng

@@ -24,6 +24,9 @@ public:
     static MeshData capsule();
     /// The shape of a name ("box", "plane", "quad", "sphere", "cylinder", "capsule"), or nullopt.
     static std::optional<MeshData> byName(std::string_view name);
+    /// Orders each triangle's corners to agree with its vertex normals, so that a shape's maker
+    /// need not care about winding.
+    static void orientTriangles(MeshData& mesh);
 };
 
 } // namespace eng
