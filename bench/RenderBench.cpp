@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/app/EngineModules.h"
+#include "platform/app/ScenarioPlayer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticRegistry.h"
@@ -230,13 +231,6 @@ void BM_RenderChapterOneHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderChapterOneHouse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Degrees of turn per unit of look drag: the game's shared "Sensitivity", 1 where it has none.
-float lookSensitivity() {
-    const nlohmann::json state = eng::StaticRegistry::instance().dump("state");
-    auto it = state.find("Sensitivity");
-    return it != state.end() && it->is_number() ? std::max(it->get<float>(), 1e-3f) : 1.0f;
-}
-
 // A chapter as the game plays it in a window of 1280 x 720 at full resolution, with its baked
 // light or, for comparison, with every light live as without a bake. The player stands at his
 // start, past the opening and with no advert on screen, and turns round once over the measured
@@ -272,7 +266,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     engine.time().vSync = false;
     for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60.0f);
     auto* input = engine.service<eng::VirtualInput>();
-    const float turn = 360.0f / static_cast<float>(state.max_iterations) / lookSensitivity();
+    const float turn = 360.0f / static_cast<float>(state.max_iterations) / std::max(eng::ScenarioPlayer::lookSensitivity(), 1e-3f);
     std::vector<double> frames;
     for (auto _ : state) {
         if (input) input->lookDrag.x += turn;

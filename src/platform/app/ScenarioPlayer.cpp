@@ -39,14 +39,13 @@ float headingOf(const glm::vec3& d) { return glm::degrees(std::atan2(d.x, d.z));
 /// Elevation of a direction above the horizon, in degrees.
 float elevationOf(const glm::vec3& d) { return glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z)))); }
 float angleBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
+} // namespace
 
-/// Degrees of turn per pixel of drag: the game's shared "Sensitivity", 1 where it has none.
-float lookSensitivity() {
+float ScenarioPlayer::lookSensitivity() {
     const nlohmann::json state = StaticRegistry::instance().dump("state");
     auto it = state.find("Sensitivity");
     return it != state.end() && it->is_number() ? it->get<float>() : 1.0f;
 }
-} // namespace
 
 ScenarioPlayer::ScenarioPlayer(Engine& engine, std::vector<ScenarioEvent> events, const std::string& dumpFile)
     : engine_(engine), events_(std::move(events)), dumpFile_(dumpFile) {

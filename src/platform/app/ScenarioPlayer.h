@@ -20,6 +20,9 @@ class ScenarioPlayer : public Subsystem {
 public:
     ScenarioPlayer(Engine& engine, std::vector<ScenarioEvent> events, const std::string& dumpFile);
 
+    /// Degrees of turn per pixel of look drag: the game's shared "Sensitivity", 1 where it has none.
+    static float lookSensitivity();
+
     /// False when the dump file could not be opened.
     bool ready(std::string& error) const;
     /// Seconds of run time played so far.
