@@ -281,6 +281,7 @@ void BM_Render(benchmark::State& state, const std::string& scene, bool baked) {
     state.counters["draws"] = render->stats().batches;
     state.counters["drawn"] = render->stats().drawn;
     state.counters["hidden"] = render->hiddenByVisibility();
+    state.counters["occluded"] = render->hiddenByOcclusion();
     eng::Log::setQuiet(false);
 }
 

@@ -1,7 +1,12 @@
 #include "platform/render/BakedStatics.h"
 
+#include <limits>
 #include <map>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "platform/render/OcclusionBuffer.h"
 #include "platform/render/TextureCache.h"
 
 namespace eng {
@@ -31,6 +36,7 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
         mesh.indices = std::move(m.indices);
         mesh.pieces = std::move(m.pieces);
         mesh.shown.assign(mesh.pieces.size(), 0);
+        findOccluders(mesh);
         for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
             MeshRenderer* renderer = pieceRenderer[mesh.pieces[r].piece];
             if (!renderer) continue;  // gone from the scene since the bake
@@ -45,6 +51,28 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
     visibility_ = std::move(baked.visibility);
     // Uploaded when first drawn, with the drawing context current.
     return taken;
+}
+
+void BakedStatics::findOccluders(Mesh& mesh) {
+    mesh.boundsMin = glm::vec3(std::numeric_limits<float>::max());
+    mesh.boundsMax = glm::vec3(std::numeric_limits<float>::lowest());
+    for (const PackedBakedVertex& v : mesh.vertices) {
+        mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
+        mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
+    }
+    // A picture may have holes cut out of it (see the shader's discard), so only plain faces hide.
+    mesh.occluderFirst.assign(1, 0);
+    for (const BakedMesh::PieceRange& range : mesh.pieces) {
+        if (!mesh.texture)
+            for (std::uint32_t i = range.first; i + 2 < range.first + range.count; i += 3) {
+                const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
+                const glm::vec3& b = mesh.vertices[mesh.indices[i + 1]].position;
+                const glm::vec3& c = mesh.vertices[mesh.indices[i + 2]].position;
+                if (0.5f * glm::length(glm::cross(b - a, c - a)) < kOccluderArea) continue;
+                mesh.occluders.insert(mesh.occluders.end(), {a, b, c});
+            }
+        mesh.occluderFirst.push_back(static_cast<std::uint32_t>(mesh.occluders.size()));
+    }
 }
 
 void BakedStatics::clear() {
@@ -82,12 +110,28 @@ void BakedStatics::upload(Mesh& mesh) {
     }
 }
 
+void BakedStatics::drawOccluders(const glm::vec3& eye, OcclusionBuffer& occlusion) const {
+    int from = visibility_.cellAt(eye);
+    for (std::size_t m = 0; m < meshes_.size(); ++m) {
+        const Mesh& mesh = meshes_[m];
+        if (mesh.occluders.empty() || !visibility_.seesMesh(from, static_cast<int>(m)) ||
+            occlusion.outsideView(mesh.boundsMin, mesh.boundsMax))
+            continue;
+        for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
+            if (!mesh.shown[r]) continue;  // taken out of the scene: a broken wall hides nothing
+            for (std::uint32_t i = mesh.occluderFirst[r]; i < mesh.occluderFirst[r + 1]; i += 3)
+                occlusion.addTriangle(mesh.occluders[i], mesh.occluders[i + 1], mesh.occluders[i + 2]);
+        }
+    }
+}
+
 bool BakedStatics::visible(const glm::vec3& eye, const glm::vec3& point) const {
     return visibility_.seesCell(visibility_.cellAt(eye), visibility_.cellAt(point));
 }
 
-void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items) {
+void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items, const OcclusionBuffer* occlusion) {
     hidden_ = 0;
+    occluded_ = 0;
     if (meshes_.empty()) return;
     if (!lightmap_ && lightmapWidth_ > 0 && lightmapHeight_ > 0) {
         lightmap_ = std::make_unique<Texture>();
@@ -99,6 +143,10 @@ void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items) {
         Mesh& mesh = meshes_[m];
         if (!visibility_.seesMesh(from, static_cast<int>(m))) {
             ++hidden_;
+            continue;
+        }
+        if (occlusion && occlusion->hidden(mesh.boundsMin, mesh.boundsMax)) {
+            ++occluded_;
             continue;
         }
         if (mesh.stale) upload(mesh);

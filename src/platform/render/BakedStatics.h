@@ -15,13 +15,15 @@
 namespace eng {
 
 class MeshRenderer;
+class OcclusionBuffer;
 class TextureCache;
 
 /// The static pieces of a scene drawn from its bake: the baked meshes with their lightmap,
 /// each piece of the scene matched to its baked triangles by its key (`bakedPieceKey`). A piece
 /// the scene holds and the bake lacks stays with the scene's other renderers; a baked piece the
 /// scene lacks, or one switched off later, leaves its mesh. Meshes the camera's cell cannot see
-/// are not drawn (see `BakedVisibility`).
+/// are not drawn (see `BakedVisibility`), nor are those wholly behind the big untextured faces
+/// of the meshes it may see (`OcclusionBuffer`).
 class BakedStatics {
 public:
     /// A running static renderer and its key.
@@ -37,8 +39,10 @@ public:
     bool empty() const { return meshes_.empty(); }
     /// Takes a renderer's triangles out of its mesh; false if it was not drawn from the bake.
     bool remove(MeshRenderer& renderer);
-    /// Appends the meshes the camera at `eye` may see.
-    void collect(const glm::vec3& eye, std::vector<DrawItem>& items);
+    /// Draws the big faces of the meshes the camera at `eye` may see into `occlusion`.
+    void drawOccluders(const glm::vec3& eye, OcclusionBuffer& occlusion) const;
+    /// Appends the meshes the camera at `eye` may see; with `occlusion`, not those it hides.
+    void collect(const glm::vec3& eye, std::vector<DrawItem>& items, const OcclusionBuffer* occlusion = nullptr);
     /// Whether something at `point` may be seen from the camera at `eye`.
     bool visible(const glm::vec3& eye, const glm::vec3& point) const;
 
@@ -46,6 +50,11 @@ public:
     std::size_t meshCount() const { return meshes_.size(); }
     /// Meshes left out of the last `collect` because their cell is out of sight.
     int hiddenLastFrame() const { return hidden_; }
+    /// Meshes left out of the last `collect` because nearer faces hide them.
+    int occludedLastFrame() const { return occluded_; }
+
+    /// Faces of at least this area hide what is behind them.
+    static constexpr float kOccluderArea = 2.0f;
 
 private:
     struct Mesh {
@@ -55,6 +64,10 @@ private:
         std::vector<std::uint32_t> indices;
         std::vector<BakedMesh::PieceRange> pieces;
         std::vector<std::uint8_t> shown;    // one per range
+        // Each range's big faces, three corners a triangle, from occluderFirst[r] to [r + 1].
+        std::vector<glm::vec3> occluders;
+        std::vector<std::uint32_t> occluderFirst;
+        glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
         std::unique_ptr<GpuMesh> gpu;
         bool stale = true;
     };
@@ -65,9 +78,11 @@ private:
     std::vector<std::uint8_t> lightmapTexels_;  // until uploaded
     BakedVisibility visibility_;
     int hidden_ = 0;
+    int occluded_ = 0;
     std::vector<std::uint32_t> scratch_;
 
     void upload(Mesh& mesh);
+    static void findOccluders(Mesh& mesh);
 };
 
 } // namespace eng

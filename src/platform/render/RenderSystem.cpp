@@ -181,6 +181,12 @@ void RenderSystem::collect(glm::ivec2 size) {
     frame_.camera.projection = camera->projectionMatrix(float(size.x) / float(std::max(size.y, 1)));
     frame_.camera.position = camera->transform().position();
     if (camera->hasClearColor) frame_.camera.clearColor = camera->clearColor;
+    occludedItems_ = 0;
+    if (bakedLight_) {
+        occlusion_.begin(frame_.camera.projection * frame_.camera.view);
+        baked_.drawOccluders(frame_.camera.position, occlusion_);
+        occlusion_.finish();
+    }
 
     for (MeshRenderer* r : renderers_) {
         if (r->resolvedMesh_ != r->mesh || !r->model_) {
@@ -201,8 +207,13 @@ void RenderSystem::collect(glm::ivec2 size) {
             item.material.emissive = r->emissive + part.emissive;
             item.material.texture = r->texture_ ? r->texture_ : part.texture.get();
             if (bakedLight_) {
-                glm::vec3 centre = worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), world).centre;
+                BoundingSphere bounds = worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), world);
+                const glm::vec3& centre = bounds.centre;
                 if (!baked_.visible(frame_.camera.position, centre)) continue;
+                if (occlusion_.hidden(centre - bounds.radius, centre + bounds.radius)) {
+                    ++occludedItems_;
+                    continue;
+                }
                 item.material.lighting = Lighting::Probe;
                 item.probe = probes_.sample(centre);
             }
@@ -210,7 +221,7 @@ void RenderSystem::collect(glm::ivec2 size) {
         }
     }
     if (bakedLight_)
-        baked_.collect(frame_.camera.position, frame_.items);
+        baked_.collect(frame_.camera.position, frame_.items, &occlusion_);
     else
         statics_.collect(lights_, frame_.items);
     for (auto& [text, entry] : texts_) collectText(*text);

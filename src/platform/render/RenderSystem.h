@@ -15,6 +15,7 @@
 #include "platform/render/LightProbes.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshLibrary.h"
+#include "platform/render/OcclusionBuffer.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderScale.h"
 #include "platform/render/RenderTarget.h"
@@ -88,6 +89,8 @@ public:
     bool bakedLight() const { return bakedLight_; }
     /// The baked static meshes left out of the last frame as out of sight.
     int hiddenByVisibility() const { return baked_.hiddenLastFrame(); }
+    /// Baked meshes and moving things left out of the last frame because nearer static faces hide them.
+    int hiddenByOcclusion() const { return baked_.occludedLastFrame() + occludedItems_; }
     /// The fraction of the window's resolution the world is drawn at now.
     float renderScale() const { return adaptiveScale_ ? scale_.value() : 1.0f; }
     /// Off: the world is always drawn at the window's resolution, however slow (benchmarks).
@@ -134,6 +137,8 @@ private:
     std::vector<MeshRenderer*> renderers_;
     StaticMeshBatch statics_;
     BakedStatics baked_;
+    OcclusionBuffer occlusion_;
+    int occludedItems_ = 0;
     LightProbes probes_;
     bool bakedLight_ = false;
     bool useBake_ = true;

@@ -34,6 +34,7 @@ layout(location = 13) in vec3 aGlow;     // per vertex in merged meshes, else bl
 layout(location = 14) in vec2 aLightUv;  // baked static geometry
 layout(location = 15) in vec3 aLight;
 uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -44,6 +45,9 @@ out vec2 vLightUv;
 #endif
 #if defined(BAKED) || defined(PROBE)
 out vec3 vLight;
+#endif
+#if LIGHTS == 0 && defined(FOG)
+out vec3 vEye;
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -68,6 +72,9 @@ void main() {
     vec4 n1 = vec4(n, 1.0);
     vLight = max(vec3(dot(aProbeR, n1), dot(aProbeG, n1), dot(aProbeB, n1)), vec3(0.0));
 #endif
+#if LIGHTS == 0 && defined(FOG)
+    vEye = world.xyz - uCameraPos;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -85,13 +92,15 @@ uniform sampler2D uLightmap;
 #if defined(BAKED) || defined(PROBE)
 in vec3 vLight;
 #endif
+#if LIGHTS == 0 && defined(FOG)
+in vec3 vEye;  // from the camera
+#endif
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, 1 / (end - start)
-uniform vec4 uPixelRay;  // a pixel's place to its ray's slopes: scale xy, offset zw
 uniform float uBrightness;
 #if LIGHTS > 0
 uniform vec4 uLightPosition[LIGHTS];   // a point (w = 1), or towards the light (w = 0)
@@ -115,10 +124,11 @@ void main() {
     vec3 eye = uCameraPos - vWorldPos;
     float eyeDistance = sqrt(dot(eye, eye));
 #elif defined(FOG)
-    // Without lights the eye's distance is the only use of the position: the pixel's depth times
-    // the length of its ray costs less than interpolating the position.
-    vec2 slope = gl_FragCoord.xy * uPixelRay.xy + uPixelRay.zw;
-    float eyeDistance = sqrt(1.0 + dot(slope, slope)) / gl_FragCoord.w;
+    // Without lights the eye's distance is the only use of the position: the offset from the
+    // camera, interpolated, and a reciprocal square root cost less than the world position and
+    // a square root, or the pixel's depth times the length of its ray.
+    float eye2 = max(dot(vEye, vEye), 1e-8);
+    float eyeDistance = eye2 * inversesqrt(eye2);
 #endif
 #ifdef FOGGED
     // Wholly in the fog: nothing of the surface but its outline shows.
@@ -217,7 +227,8 @@ bool SceneRenderer::init(bool gles, std::string& error) {
     // are built at their first use.
     Material plain;
     Variant& v = variants_[variantIndex(plain, 1, FogCover::None)];
-    if (!v.program.build(vertexSource, "#define LIGHTS 1\n" + std::string(fragmentSource), gles, error)) return false;
+    const std::string defines = "#define LIGHTS 1\n";
+    if (!v.program.build(defines + vertexSource, defines + fragmentSource, gles, error)) return false;
     glGenBuffers(1, &instanceBuffer_);
     return true;
 }
@@ -248,7 +259,7 @@ SceneRenderer::Variant* SceneRenderer::variant(const Material& m, int lights, Fo
         const GlProgram& p = v.program;
         v.u = {p.uniform("uViewProj"),      p.uniform("uTexture"),        p.uniform("uLightmap"),
                p.uniform("uAmbient"),       p.uniform("uCameraPos"),      p.uniform("uFogColor"),
-               p.uniform("uFogRange"),      p.uniform("uPixelRay"),       p.uniform("uBrightness"),
+               p.uniform("uFogRange"),      p.uniform("uBrightness"),
                p.uniform("uLightPosition"),
                p.uniform("uLightDirection"), p.uniform("uLightColor"),    p.uniform("uLightCone")};
         v.built = true;
@@ -293,7 +304,6 @@ void SceneRenderer::setFrameUniforms(const Variant& v) {
     GlProgram::set(v.u.ambient, toLinear(env.ambient));
     GlProgram::set(v.u.fogColor, toLinear(env.fog.color));
     GlProgram::set(v.u.fogRange, fog);
-    GlProgram::set(v.u.pixelRay, pixelRay_);
     GlProgram::set(v.u.brightness, frame_->brightness);
     GlProgram::set(v.u.texture, 0);
     GlProgram::set(v.u.lightmap, 1);
@@ -400,11 +410,6 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     glm::mat4 viewProj = frame.camera.projection * frame.camera.view;
-    // From a pixel's window position to its ray's slopes along x and y at a depth of one.
-    const glm::mat4& projection = frame.camera.projection;
-    glm::vec2 toNdc = 2.0f / glm::vec2(glm::max(viewport, glm::ivec2(1)));
-    pixelRay_ = glm::vec4(toNdc.x / projection[0][0], toNdc.y / projection[1][1], -1.0f / projection[0][0],
-                          -1.0f / projection[1][1]);
     Frustum frustum = frustumOf(viewProj);
     solid_.clear();
     blended_.clear();

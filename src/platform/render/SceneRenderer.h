@@ -69,7 +69,7 @@ private:
         std::vector<Instance> instances;
     };
     struct Uniforms {
-        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, pixelRay, brightness;
+        int viewProj, texture, lightmap, ambient, cameraPos, fogColor, fogRange, brightness;
         int lightPosition, lightDirection, lightColor, lightCone;
     };
     /// A shader built for one kind of surface and number of lights, so that no pixel pays for
@@ -92,7 +92,6 @@ private:
     unsigned frameNumber_ = 0;
     const RenderFrame* frame_ = nullptr;
     glm::mat4 viewProj_{1.0f};
-    glm::vec4 pixelRay_{0.0f};
     unsigned instanceBuffer_ = 0;
     Stats stats_;
     std::vector<Queued> solid_;
