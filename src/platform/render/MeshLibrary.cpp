@@ -6,6 +6,18 @@
 
 namespace eng {
 
+namespace {
+
+// Sides around a round shape and the outline radius in pixels below which they do: a polygon of
+// n sides strays from its circle by r (1 - cos(pi / n)), under half a pixel for these.
+struct RoundDetail {
+    int segments;
+    float belowPixels;
+};
+constexpr RoundDetail kRoundDetails[] = {{8, 6.0f}, {12, 14.0f}};
+
+} // namespace
+
 const GpuModel* MeshLibrary::get(const std::string& name) {
     auto it = models_.find(name);
     if (it == models_.end()) it = models_.emplace(name, build(name)).first;
@@ -15,7 +27,11 @@ const GpuModel* MeshLibrary::get(const std::string& name) {
 std::unique_ptr<GpuModel> MeshLibrary::build(const std::string& name) {
     auto model = std::make_unique<GpuModel>();
     if (std::optional<MeshData> shape = Primitives::byName(name)) {
-        model->parts.push_back({std::make_unique<GpuMesh>(*shape), glm::vec4(1.0f), glm::vec3(0.0f), nullptr});
+        model->parts.push_back({std::make_unique<GpuMesh>(*shape), glm::vec4(1.0f), glm::vec3(0.0f), nullptr, {}});
+        if (Primitives::isRound(name))
+            for (const RoundDetail& d : kRoundDetails)
+                model->parts.back().coarser.push_back(
+                    {d.belowPixels, std::make_unique<GpuMesh>(*Primitives::byName(name, d.segments))});
         return model;
     }
     const std::string prefix = "model:";
@@ -36,7 +52,7 @@ std::unique_ptr<GpuModel> MeshLibrary::build(const std::string& name) {
             texture = std::make_unique<Texture>();
             texture->upload(*part.texture, Texture::Format::Color);
         }
-        model->parts.push_back({std::make_unique<GpuMesh>(part.mesh), part.color, part.emissive, std::move(texture)});
+        model->parts.push_back({std::make_unique<GpuMesh>(part.mesh), part.color, part.emissive, std::move(texture), {}});
     }
     return model;
 }

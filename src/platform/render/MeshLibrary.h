@@ -15,13 +15,27 @@
 
 namespace eng {
 
-/// A model on the GPU: its parts, each with its own colour and picture.
+/// A model on the GPU: its parts, each with its own colour and picture. A round built-in shape
+/// also has coarser meshes for when it is drawn small.
 struct GpuModel {
+    /// A coarser mesh, for a part whose outline is smaller than a radius in pixels.
+    struct Coarser {
+        float belowPixels = 0.0f;
+        std::unique_ptr<GpuMesh> mesh;
+    };
     struct Part {
         std::unique_ptr<GpuMesh> mesh;
         glm::vec4 color{1.0f};
         glm::vec3 emissive{0.0f};
         std::unique_ptr<Texture> texture;
+        std::vector<Coarser> coarser;  // coarsest first
+
+        /// The mesh to draw at an outline radius in pixels.
+        const GpuMesh* meshFor(float pixels) const {
+            for (const Coarser& c : coarser)
+                if (pixels < c.belowPixels) return c.mesh.get();
+            return mesh.get();
+        }
     };
     std::vector<Part> parts;
 };

@@ -10,8 +10,6 @@ namespace eng {
 
 namespace {
 
-constexpr int segments = 24;
-
 void addQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
@@ -24,7 +22,7 @@ struct ProfilePoint {
 };
 
 /// Turns a profile, listed from bottom to top, about the y axis.
-void lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, float vBottom, float vTop) {
+void lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, float vBottom, float vTop, int segments) {
     auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     float yLo = profile.front().y;
     float yHi = profile.back().y;
@@ -41,15 +39,15 @@ void lathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, float vBott
             mesh.vertices.push_back(v);
         }
     }
-    const std::uint32_t row = segments + 1;
+    const auto row = static_cast<std::uint32_t>(segments + 1);
     for (std::uint32_t r = 0; r + 1 < profile.size(); ++r)
-        for (std::uint32_t s = 0; s < segments; ++s) {
+        for (std::uint32_t s = 0; s + 1 < row; ++s) {
             std::uint32_t a = first + r * row + s;
             addQuad(mesh, a, a + 1, a + row + 1, a + row);
         }
 }
 
-void disk(MeshData& mesh, float y, float radius, float facing) {
+void disk(MeshData& mesh, float y, float radius, float facing, int segments) {
     auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
     mesh.vertices.push_back({{0.0f, y, 0.0f}, {0.0f, facing, 0.0f}, {0.5f, 0.5f}});
     for (int s = 0; s <= segments; ++s) {
@@ -58,12 +56,13 @@ void disk(MeshData& mesh, float y, float radius, float facing) {
         float z = std::sin(angle);
         mesh.vertices.push_back({{c * radius, y, z * radius}, {0.0f, facing, 0.0f}, {0.5f + c * 0.5f, 0.5f - z * 0.5f}});
     }
-    for (std::uint32_t s = 0; s < segments; ++s) mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s)
+        mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
 }
 
 /// A quarter circle of the given radius about height `centreY`, from the side (0) towards a
 /// pole (1 up, -1 down).
-std::vector<ProfilePoint> cap(float radius, float centreY, float pole) {
+std::vector<ProfilePoint> cap(float radius, float centreY, float pole, int segments) {
     std::vector<ProfilePoint> points;
     const int steps = segments / 4;
     for (int i = 0; i <= steps; ++i) {
@@ -119,7 +118,7 @@ MeshData Primitives::quad() {
     return mesh;
 }
 
-MeshData Primitives::sphere() {
+MeshData Primitives::sphere(int segments) {
     MeshData mesh;
     std::vector<ProfilePoint> profile;
     const int rings = segments / 2;
@@ -127,39 +126,43 @@ MeshData Primitives::sphere() {
         float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / rings;
         profile.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), {std::cos(a), std::sin(a)}});
     }
-    lathe(mesh, profile, 0.0f, 1.0f);
+    lathe(mesh, profile, 0.0f, 1.0f, segments);
     Primitives::orientTriangles(mesh);
     return mesh;
 }
 
-MeshData Primitives::cylinder() {
+MeshData Primitives::cylinder(int segments) {
     MeshData mesh;
-    lathe(mesh, {{0.5f, -1.0f, {1.0f, 0.0f}}, {0.5f, 1.0f, {1.0f, 0.0f}}}, 0.0f, 1.0f);
-    disk(mesh, 1.0f, 0.5f, 1.0f);
-    disk(mesh, -1.0f, 0.5f, -1.0f);
+    lathe(mesh, {{0.5f, -1.0f, {1.0f, 0.0f}}, {0.5f, 1.0f, {1.0f, 0.0f}}}, 0.0f, 1.0f, segments);
+    disk(mesh, 1.0f, 0.5f, 1.0f, segments);
+    disk(mesh, -1.0f, 0.5f, -1.0f, segments);
     Primitives::orientTriangles(mesh);
     return mesh;
 }
 
-MeshData Primitives::capsule() {
+MeshData Primitives::capsule(int segments) {
     MeshData mesh;
-    std::vector<ProfilePoint> bottom = cap(0.5f, -0.5f, -1.0f);
+    std::vector<ProfilePoint> bottom = cap(0.5f, -0.5f, -1.0f, segments);
     std::vector<ProfilePoint> profile(bottom.rbegin(), bottom.rend());
-    std::vector<ProfilePoint> top = cap(0.5f, 0.5f, 1.0f);
+    std::vector<ProfilePoint> top = cap(0.5f, 0.5f, 1.0f, segments);
     profile.insert(profile.end(), top.begin(), top.end());
-    lathe(mesh, profile, 0.0f, 1.0f);
+    lathe(mesh, profile, 0.0f, 1.0f, segments);
     Primitives::orientTriangles(mesh);
     return mesh;
 }
 
-std::optional<MeshData> Primitives::byName(std::string_view name) {
+std::optional<MeshData> Primitives::byName(std::string_view name, int segments) {
     if (name == "box") return box();
     if (name == "plane") return plane();
     if (name == "quad") return quad();
-    if (name == "sphere") return sphere();
-    if (name == "cylinder") return cylinder();
-    if (name == "capsule") return capsule();
+    if (name == "sphere") return sphere(segments);
+    if (name == "cylinder") return cylinder(segments);
+    if (name == "capsule") return capsule(segments);
     return std::nullopt;
+}
+
+bool Primitives::isRound(std::string_view name) {
+    return name == "sphere" || name == "cylinder" || name == "capsule";
 }
 
 void Primitives::orientTriangles(MeshData& mesh) {

@@ -181,6 +181,8 @@ void RenderSystem::collect(glm::ivec2 size) {
     frame_.camera.projection = camera->projectionMatrix(float(size.x) / float(std::max(size.y, 1)));
     frame_.camera.position = camera->transform().position();
     if (camera->hasClearColor) frame_.camera.clearColor = camera->clearColor;
+    // The size in pixels of a metre one metre ahead.
+    const float pixelsAtOneMetre = frame_.camera.projection[1][1] * 0.5f * static_cast<float>(size.y);
     occludedItems_ = 0;
     if (bakedLight_) {
         occlusion_.begin(frame_.camera.projection * frame_.camera.view);
@@ -206,9 +208,15 @@ void RenderSystem::collect(glm::ivec2 size) {
             item.material.color = r->color * part.color;
             item.material.emissive = r->emissive + part.emissive;
             item.material.texture = r->texture_ ? r->texture_ : part.texture.get();
+            if (!bakedLight_ && part.coarser.empty()) {
+                frame_.items.push_back(item);
+                continue;
+            }
+            BoundingSphere bounds = worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), world);
+            const glm::vec3& centre = bounds.centre;
+            float away = glm::length(centre - frame_.camera.position) - bounds.radius;
+            item.mesh = part.meshFor(away > 0.0f ? bounds.radius * pixelsAtOneMetre / away : 1e9f);
             if (bakedLight_) {
-                BoundingSphere bounds = worldBounds(item.mesh->boundsMin(), item.mesh->boundsMax(), world);
-                const glm::vec3& centre = bounds.centre;
                 if (!baked_.visible(frame_.camera.position, centre)) continue;
                 if (occlusion_.hidden(centre - bounds.radius, centre + bounds.radius)) {
                     ++occludedItems_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include <epoxy/gl.h>
 #include <glm/geometric.hpp>
@@ -337,6 +338,12 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
     }
 }
 
+bool SceneRenderer::isPlain(const Instance& instance) {
+    static const Instance plain{glm::mat4(1.0f), {glm::vec4(0.0f), glm::vec4(0.0f), glm::vec4(0.0f)}, glm::vec4(1.0f),
+                                glm::vec3(0.0f)};
+    return std::memcmp(&instance, &plain, sizeof(Instance)) == 0;
+}
+
 void SceneRenderer::drawBatches() {
     uploads_.clear();
     for (const Batch& b : batches_) uploads_.insert(uploads_.end(), b.instances.begin(), b.instances.end());
@@ -382,18 +389,24 @@ void SceneRenderer::drawBatches() {
             }
         }
         b.first->mesh->bind();
-        auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
-        for (int column = 0; column < 4; ++column)
-            glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
-        for (int column = 0; column < 3; ++column)
-            glVertexAttribPointer(7 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                  at(offsetof(Instance, probe) + column * sizeof(glm::vec4)));
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-        glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emissive)));
-        for (int location = 3; location <= 11; ++location) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribDivisor(location, 1);
+        // A lone instance in world space with no colour of its own (every baked mesh) reads the
+        // constant attribute values set in `draw`: its draw changes no instance arrays.
+        if (b.instances.size() == 1 && isPlain(b.instances.front())) {
+            for (int location = 3; location <= 11; ++location) glDisableVertexAttribArray(location);
+        } else {
+            auto at = [&](std::size_t offset) { return reinterpret_cast<void*>(first * sizeof(Instance) + offset); };
+            for (int column = 0; column < 4; ++column)
+                glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                      at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+            for (int column = 0; column < 3; ++column)
+                glVertexAttribPointer(7 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                      at(offsetof(Instance, probe) + column * sizeof(glm::vec4)));
+            glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+            glVertexAttribPointer(11, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emissive)));
+            for (int location = 3; location <= 11; ++location) {
+                glEnableVertexAttribArray(location);
+                glVertexAttribDivisor(location, 1);
+            }
         }
         b.first->mesh->drawInstances(static_cast<int>(b.instances.size()));
         first += b.instances.size();
@@ -439,7 +452,14 @@ void SceneRenderer::draw(const RenderFrame& frame, glm::ivec2 viewport) {
     // The view matrix mirrors z, which turns outward-facing triangles clockwise on screen.
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    // Meshes without colours of their own read these constants.
+    // Meshes without colours of their own read these constants, a plain instance (`isPlain`) the
+    // first ones.
+    for (int column = 0; column < 4; ++column)
+        glVertexAttrib4f(3 + column, column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f,
+                         column == 3 ? 1.0f : 0.0f);
+    for (int location = 7; location <= 9; ++location) glVertexAttrib4f(location, 0.0f, 0.0f, 0.0f, 0.0f);
+    glVertexAttrib4f(10, 1.0f, 1.0f, 1.0f, 1.0f);
+    glVertexAttrib3f(11, 0.0f, 0.0f, 0.0f);
     glVertexAttrib4f(12, 1.0f, 1.0f, 1.0f, 1.0f);
     glVertexAttrib3f(13, 0.0f, 0.0f, 0.0f);
     glVertexAttrib2f(14, 0.0f, 0.0f);

@@ -54,6 +54,8 @@ private:
         glm::vec4 color;     // linear
         glm::vec3 emissive;  // linear
     };
+    /// The identity placement, no probe light, white and no emissive colour.
+    static bool isPlain(const Instance& instance);
     struct Queued {
         const DrawItem* item;
         BoundingSphere bounds;

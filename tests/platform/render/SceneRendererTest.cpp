@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -79,6 +80,27 @@ TEST_F(SceneRendererTest, aLitRedBoxAtTheCentreIsRedOnTheBackground) {
     EXPECT_LT(c.g, c.r / 3);
     EXPECT_LT(c.b, c.r / 3);
     EXPECT_EQ(image.at(2, 2), glm::u8vec4(0, 0, 255, 255));
+}
+
+// A lone white instance at the origin reads constant attributes, one moved and coloured reads the
+// instance arrays: the same mesh drawn both ways, in one frame and in turn, shows each right.
+TEST_F(SceneRendererTest, aMeshShowsRightDrawnPlainAndPlacedInTheSameFrameAndInTurn) {
+    frame.environment.ambient = glm::vec3(1.0f);
+    DrawItem plain = boxAt({0, 0, 0}, {1, 1, 1, 1});
+    DrawItem placed = boxAt({1.5f, 0, -1}, {1, 0, 0, 1});  // nearer: drawn first
+    placed.material.lighting = Lighting::Probe;  // a batch of its own
+    const glm::ivec2 right{120, size.y / 2};
+    const glm::u8vec4 white{255, 255, 255, 255}, red{255, 0, 0, 255}, background{0, 0, 255, 255};
+    struct Case {
+        std::vector<DrawItem> items;
+        glm::u8vec4 atCentre, atRight;
+    } cases[] = {{{placed, plain}, white, red}, {{plain}, white, background}, {{placed}, background, red}};
+    for (const Case& c : cases) {
+        frame.items = c.items;
+        Image image = render();
+        EXPECT_EQ(centre(image), c.atCentre) << c.items.size() << " items";
+        EXPECT_EQ(image.at(right.x, right.y), c.atRight) << c.items.size() << " items";
+    }
 }
 
 TEST_F(SceneRendererTest, aFaceTurnedFromTheLightGetsOnlyTheAmbientTerm) {
