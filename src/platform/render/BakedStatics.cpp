@@ -63,6 +63,13 @@ void BakedStatics::findOccluders(Mesh& mesh) {
     // A picture may have holes cut out of it (see the shader's discard), so only plain faces hide.
     mesh.occluderFirst.assign(1, 0);
     for (const BakedMesh::PieceRange& range : mesh.pieces) {
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (std::uint32_t i = range.first; i < range.first + range.count; ++i) {
+            lo = glm::min(lo, mesh.vertices[mesh.indices[i]].position);
+            hi = glm::max(hi, mesh.vertices[mesh.indices[i]].position);
+        }
+        mesh.pieceMin.push_back(lo);
+        mesh.pieceMax.push_back(hi);
         if (!mesh.texture)
             for (std::uint32_t i = range.first; i + 2 < range.first + range.count; i += 3) {
                 const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;
@@ -96,9 +103,11 @@ bool BakedStatics::remove(MeshRenderer& renderer) {
 void BakedStatics::upload(Mesh& mesh) {
     mesh.stale = false;
     scratch_.clear();
+    mesh.uploadedFirst.assign(mesh.pieces.size(), 0);
     for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
         if (!mesh.shown[r]) continue;
         const BakedMesh::PieceRange& range = mesh.pieces[r];
+        mesh.uploadedFirst[r] = static_cast<std::uint32_t>(scratch_.size());
         scratch_.insert(scratch_.end(), mesh.indices.begin() + range.first, mesh.indices.begin() + range.first + range.count);
     }
     if (!mesh.gpu) {
@@ -123,6 +132,26 @@ void BakedStatics::drawOccluders(const glm::vec3& eye, OcclusionBuffer& occlusio
                 occlusion.addTriangle(mesh.occluders[i], mesh.occluders[i + 1], mesh.occluders[i + 2]);
         }
     }
+}
+
+bool BakedStatics::cullPieces(Mesh& mesh, const OcclusionBuffer& occlusion) {
+    mesh.drawn.clear();
+    bool anyHidden = false;
+    for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
+        if (!mesh.shown[r]) continue;
+        if (occlusion.hidden(mesh.pieceMin[r], mesh.pieceMax[r])) {
+            anyHidden = true;
+            ++occluded_;
+            continue;
+        }
+        const std::uint32_t first = mesh.uploadedFirst[r], count = mesh.pieces[r].count;
+        if (!mesh.drawn.empty() && mesh.drawn.back().first + mesh.drawn.back().count == first)
+            mesh.drawn.back().count += count;  // runs on from the piece before
+        else
+            mesh.drawn.push_back({first, count});
+    }
+    if (!anyHidden) mesh.drawn.clear();
+    return !anyHidden || !mesh.drawn.empty();
 }
 
 bool BakedStatics::visible(const glm::vec3& eye, const glm::vec3& point) const {
@@ -151,8 +180,10 @@ void BakedStatics::collect(const glm::vec3& eye, std::vector<DrawItem>& items, c
         }
         if (mesh.stale) upload(mesh);
         if (!mesh.gpu || mesh.gpu->indexCount() == 0) continue;
+        if (occlusion && !cullPieces(mesh, *occlusion)) continue;
         DrawItem item;
         item.mesh = mesh.gpu.get();
+        item.ranges = mesh.drawn.empty() ? nullptr : &mesh.drawn;
         item.material.texture = mesh.texture;
         item.material.lighting = mesh.vertexLit ? Lighting::Baked : Lighting::Lightmap;
         item.material.lightmap = mesh.vertexLit ? nullptr : lightmap_.get();

@@ -22,8 +22,8 @@ class TextureCache;
 /// each piece of the scene matched to its baked triangles by its key (`bakedPieceKey`). A piece
 /// the scene holds and the bake lacks stays with the scene's other renderers; a baked piece the
 /// scene lacks, or one switched off later, leaves its mesh. Meshes the camera's cell cannot see
-/// are not drawn (see `BakedVisibility`), nor are those wholly behind the big untextured faces
-/// of the meshes it may see (`OcclusionBuffer`).
+/// are not drawn (see `BakedVisibility`), nor are meshes or pieces wholly behind the big
+/// untextured faces of the meshes it may see (`OcclusionBuffer`).
 class BakedStatics {
 public:
     /// A running static renderer and its key.
@@ -50,7 +50,7 @@ public:
     std::size_t meshCount() const { return meshes_.size(); }
     /// Meshes left out of the last `collect` because their cell is out of sight.
     int hiddenLastFrame() const { return hidden_; }
-    /// Meshes left out of the last `collect` because nearer faces hide them.
+    /// Meshes and pieces of meshes left out of the last `collect` because nearer faces hide them.
     int occludedLastFrame() const { return occluded_; }
 
     /// Faces of at least this area hide what is behind them.
@@ -68,6 +68,9 @@ private:
         std::vector<glm::vec3> occluders;
         std::vector<std::uint32_t> occluderFirst;
         glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
+        std::vector<glm::vec3> pieceMin, pieceMax;  // per range
+        std::vector<std::uint32_t> uploadedFirst;   // per shown range: where it starts on the GPU
+        std::vector<IndexRange> drawn;              // the last frame's runs of unhidden pieces
         std::unique_ptr<GpuMesh> gpu;
         bool stale = true;
     };
@@ -83,6 +86,9 @@ private:
 
     void upload(Mesh& mesh);
     static void findOccluders(Mesh& mesh);
+    /// Leaves out of `mesh.drawn` the pieces `occlusion` hides, counting them; false if it hides
+    /// them all.
+    bool cullPieces(Mesh& mesh, const OcclusionBuffer& occlusion);
 };
 
 } // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include <epoxy/gl.h>
 #include <glm/common.hpp>
@@ -124,6 +125,24 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::bind() const {
     glBindVertexArray(vao_);
+}
+
+void GpuMesh::drawRanges(const std::vector<IndexRange>& ranges) const {
+    if (!epoxy_is_desktop_gl()) {  // OpenGL ES has no multi-draw
+        for (const IndexRange& r : ranges)
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(std::uintptr_t{r.first} * sizeof(std::uint32_t)));
+        return;
+    }
+    static thread_local std::vector<GLsizei> counts;
+    static thread_local std::vector<const void*> offsets;
+    counts.clear();
+    offsets.clear();
+    for (const IndexRange& r : ranges) {
+        counts.push_back(static_cast<GLsizei>(r.count));
+        offsets.push_back(reinterpret_cast<const void*>(std::uintptr_t{r.first} * sizeof(std::uint32_t)));
+    }
+    glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(), static_cast<GLsizei>(ranges.size()));
 }
 
 void GpuMesh::drawInstances(int count) const {

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/render/BakedLight.h"
+#include "platform/render/IndexRange.h"
 #include "platform/render/MeshData.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ public:
     void bind() const;
     /// Draws all triangles once for each of `count` instances, with the program in use.
     void drawInstances(int count) const;
+    /// Draws one instance of only these runs of the indices.
+    void drawRanges(const std::vector<IndexRange>& ranges) const;
     /// Replaces the triangles, keeping the corners (a piece left the mesh); bounds stay.
     void setIndices(const std::vector<std::uint32_t>& indices);
     int indexCount() const { return indexCount_; }

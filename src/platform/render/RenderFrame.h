@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/IndexRange.h"
 #include "platform/render/LightProbes.h"
 
 namespace eng {
@@ -41,6 +42,8 @@ constexpr int kMaxDynamicLightsPerDraw = 2;
 /// One mesh to draw with a material at a placement in the world.
 struct DrawItem {
     const GpuMesh* mesh = nullptr;
+    /// Only these runs of its indices, in their order (valid for the frame); null: all.
+    const std::vector<IndexRange>* ranges = nullptr;
     Material material;
     glm::mat4 world{1.0f};
     /// The lights that shade it, as indices into the frame's lights in their order; with a

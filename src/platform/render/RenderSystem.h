@@ -89,7 +89,8 @@ public:
     bool bakedLight() const { return bakedLight_; }
     /// The baked static meshes left out of the last frame as out of sight.
     int hiddenByVisibility() const { return baked_.hiddenLastFrame(); }
-    /// Baked meshes and moving things left out of the last frame because nearer static faces hide them.
+    /// Baked meshes, pieces of them and moving things left out of the last frame because nearer
+    /// static faces hide them.
     int hiddenByOcclusion() const { return baked_.occludedLastFrame() + occludedItems_; }
     /// The fraction of the window's resolution the world is drawn at now.
     float renderScale() const { return adaptiveScale_ ? scale_.value() : 1.0f; }

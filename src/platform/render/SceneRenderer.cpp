@@ -328,7 +328,7 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
         if (join)
             for (auto it = batches_.rbegin(); it != batches_.rend() && !target; ++it) {
                 const Material& b = it->first->material;
-                if (it->first->mesh == item.mesh && it->fog == q.fog && b.texture == m.texture && b.unlit == m.unlit &&
+                if (it->first->mesh == item.mesh && !it->first->ranges && !item.ranges && it->fog == q.fog && b.texture == m.texture && b.unlit == m.unlit &&
                     b.lighting == m.lighting && b.lightmap == m.lightmap && it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
                     target = &*it;
             }
@@ -408,7 +408,10 @@ void SceneRenderer::drawBatches() {
                 glVertexAttribDivisor(location, 1);
             }
         }
-        b.first->mesh->drawInstances(static_cast<int>(b.instances.size()));
+        if (b.first->ranges)
+            b.first->mesh->drawRanges(*b.first->ranges);
+        else
+            b.first->mesh->drawInstances(static_cast<int>(b.instances.size()));
         first += b.instances.size();
         ++stats_.batches;
     }

@@ -100,6 +100,18 @@ TEST_F(BakedDrawing, aMovingThingIsLitByTheRoomItStandsIn) {
     EXPECT_LT(east, west / 3);
 }
 
+TEST_F(BakedDrawing, whatStandsBehindTheWallBetweenTheRoomsIsLeftOutOnlyWhileItIsBehind) {
+    // From each room: facing the wall between, the other room's wall, table and box are behind
+    // it; facing away, nothing in view is hidden.
+    for (float x : {-2.5f, 2.5f}) {
+        const float towardsTheWall = x < 0.0f ? 90.0f : -90.0f;
+        baked->brightnessSeen({x, 1.6f, 0.0f}, {0, towardsTheWall, 0});
+        EXPECT_GT(baked->render->hiddenByOcclusion(), 0) << "from x " << x;
+        baked->brightnessSeen({x, 1.6f, 0.0f}, {0, -towardsTheWall, 0});
+        EXPECT_EQ(baked->render->hiddenByOcclusion(), 0) << "from x " << x;
+    }
+}
+
 TEST_F(BakedDrawing, aSceneWithoutABakeIsDrawnWithLiveLight) {
     DrawnRooms unbaked(test::fixture("lightbake"), true);
     ASSERT_TRUE(unbaked.render);

@@ -103,6 +103,19 @@ TEST_F(SceneRendererTest, aMeshShowsRightDrawnPlainAndPlacedInTheSameFrameAndInT
     }
 }
 
+// A box's faces come in the order +x, -x, +y, -y, +z, -z, six indices each; the camera sees -z.
+TEST_F(SceneRendererTest, onlyTheGivenRunsOfAMeshsIndicesAreDrawn) {
+    frame.environment.ambient = glm::vec3(1.0f);
+    const std::vector<IndexRange> facingTheCamera{{30, 6}}, theOthers{{0, 12}, {12, 18}};
+    DrawItem item = boxAt({0, 0, 0}, {1, 1, 1, 1});
+    item.ranges = &facingTheCamera;
+    frame.items = {item};
+    EXPECT_EQ(centre(render()), glm::u8vec4(255, 255, 255, 255));
+    item.ranges = &theOthers;
+    frame.items = {item};
+    EXPECT_EQ(centre(render()), glm::u8vec4(0, 0, 255, 255));
+}
+
 TEST_F(SceneRendererTest, aFaceTurnedFromTheLightGetsOnlyTheAmbientTerm) {
     frame.items.push_back(boxAt({0, 0, 0}, {1, 1, 1, 1}));
     frame.lights.push_back(sun({0, 0, 1}));
