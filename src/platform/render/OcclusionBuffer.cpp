@@ -52,9 +52,10 @@ void OcclusionBuffer::rasterize(const glm::vec4& a, const glm::vec4& b, const gl
     };
     const glm::vec3 p0 = toScreen(a), p1 = toScreen(b), p2 = toScreen(c);
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
-    if (!(std::abs(area) > 1e-6f)) return;  // edge on, or not a number
-    const float sign = area > 0.0f ? 1.0f : -1.0f;
-    const float scale = sign / area;
+    // Facing away (anticlockwise on screen, as the mirrored view turns inward faces), edge on,
+    // or not a number: the renderer does not draw it either.
+    if (!(area < -1e-6f)) return;
+    const float scale = -1.0f / area;
 
     float minX = std::min({p0.x, p1.x, p2.x}), maxX = std::max({p0.x, p1.x, p2.x});
     float minY = std::min({p0.y, p1.y, p2.y}), maxY = std::max({p0.y, p1.y, p2.y});
@@ -64,13 +65,13 @@ void OcclusionBuffer::rasterize(const glm::vec4& a, const glm::vec4& b, const gl
     int y1 = std::min(kRows - 1, static_cast<int>(std::floor(maxY - 0.5f)));
     if (x0 > x1 || y0 > y1) return;
 
-    // Edge functions, positive inside whatever the winding, as planes over the pixel grid.
+    // Edge functions, positive inside, as planes over the pixel grid.
     struct Edge {
         float dx, dy, at;  // value = at + dx * x + dy * y
         float crossing;    // -1 / dx: times a row's `at`, where the value along the row is 0
     };
     auto edge = [&](const glm::vec3& from, const glm::vec3& to) {
-        Edge e{-(to.y - from.y) * sign, (to.x - from.x) * sign, 0.0f, 0.0f};
+        Edge e{to.y - from.y, from.x - to.x, 0.0f, 0.0f};
         e.at = -(e.dx * from.x + e.dy * from.y);
         e.crossing = e.dx != 0.0f ? -1.0f / e.dx : 0.0f;
         return e;

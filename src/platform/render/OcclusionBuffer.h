@@ -12,7 +12,9 @@ namespace eng {
 /// each frame, so that what stands wholly behind them is not sent to the GPU at all. It errs on
 /// the side of drawing: a box counts as hidden only when every pixel it may touch is covered by
 /// a nearer surface across the pixel's whole area (the picture is shrunk by a pixel all round
-/// after drawing), and nothing that reaches behind the camera's near plane is hidden.
+/// after drawing), and nothing that reaches behind the camera's near plane is hidden. Faces turned
+/// away from the camera hide nothing, as the renderer does not draw them (a camera inside a
+/// static box sees out).
 class OcclusionBuffer {
 public:
     static constexpr int kWidth = 160;
@@ -20,7 +22,8 @@ public:
 
     /// Starts a picture for a camera's projection times view.
     void begin(const glm::mat4& viewProj);
-    /// Draws a surface's triangle, world positions in either winding.
+    /// Draws a surface's triangle, world positions, facing as `Primitives::orientTriangles` winds
+    /// them.
     void addTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
     /// Ends the drawing; only then can boxes be tested.
     void finish();

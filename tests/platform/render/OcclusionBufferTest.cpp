@@ -22,17 +22,17 @@ protected:
         buffer.begin(ViewMath::projection(90.0f, 16.0f / 9.0f, 0.1f, 100.0f) *
                      ViewMath::view(vec3(0.0f), glm::quat(1, 0, 0, 0)));
     }
-    // A rectangle across z at a depth, from two corners, in either winding.
-    void wall(float z, glm::vec2 from, glm::vec2 to, bool reversed = false) {
-        vec3 a(from.x, from.y, z), b(to.x, from.y, z), c(to.x, to.y, z), d(from.x, to.y, z);
-        if (reversed) std::swap(b, d);
+    // A rectangle across z at a depth, from two corners, facing the camera or away.
+    void wall(float z, glm::vec2 from, glm::vec2 to, bool facingAway = false) {
+        vec3 a(from.x, from.y, z), b(from.x, to.y, z), c(to.x, to.y, z), d(to.x, from.y, z);
+        if (facingAway) std::swap(b, d);
         buffer.addTriangle(a, b, c);
         buffer.addTriangle(a, c, d);
     }
     bool hidden(const Box& box) const { return buffer.hidden(box.min, box.max); }
 };
 
-TEST_F(Occlusion, aWallHidesWhatIsWhollyBehindItInEitherWinding) {
+TEST_F(Occlusion, aWallHidesWhatIsWhollyBehindIt) {
     struct Case {
         const char* what;
         Box box;
@@ -44,12 +44,16 @@ TEST_F(Occlusion, aWallHidesWhatIsWhollyBehindItInEitherWinding) {
         {"behind, out beside it", {{1.5f, -1, 8}, {4, 1, 9}}, false},
         {"behind, reaching back past the camera", {{-1, -1, -1}, {1, 1, 9}}, false},
     };
-    for (bool reversed : {false, true}) {
-        SetUp();
-        wall(5.0f, {-2, -2}, {2, 2}, reversed);
-        buffer.finish();
-        for (const Case& c : cases) EXPECT_EQ(hidden(c.box), c.hidden) << c.what << (reversed ? ", reversed" : "");
-    }
+    wall(5.0f, {-2, -2}, {2, 2});
+    buffer.finish();
+    for (const Case& c : cases) EXPECT_EQ(hidden(c.box), c.hidden) << c.what;
+}
+
+// The renderer leaves out faces turned away, so from inside a box the world is seen.
+TEST_F(Occlusion, aWallSeenFromBehindHidesNothing) {
+    wall(5.0f, {-2, -2}, {2, 2}, true);
+    buffer.finish();
+    EXPECT_FALSE(hidden({{-1, -1, 8}, {1, 1, 9}}));
 }
 
 TEST_F(Occlusion, aBoxPastTheEdgeByLessThanAPixelStaysDrawn) {
