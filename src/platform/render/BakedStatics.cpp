@@ -36,7 +36,7 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
         mesh.indices = std::move(m.indices);
         mesh.pieces = std::move(m.pieces);
         mesh.shown.assign(mesh.pieces.size(), 0);
-        findOccluders(mesh);
+        measure(mesh);
         for (std::size_t r = 0; r < mesh.pieces.size(); ++r) {
             MeshRenderer* renderer = pieceRenderer[mesh.pieces[r].piece];
             if (!renderer) continue;  // gone from the scene since the bake
@@ -53,7 +53,7 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
     return taken;
 }
 
-void BakedStatics::findOccluders(Mesh& mesh) {
+void BakedStatics::measure(Mesh& mesh) {
     mesh.boundsMin = glm::vec3(std::numeric_limits<float>::max());
     mesh.boundsMax = glm::vec3(std::numeric_limits<float>::lowest());
     for (const PackedBakedVertex& v : mesh.vertices) {

@@ -85,7 +85,8 @@ private:
     std::vector<std::uint32_t> scratch_;
 
     void upload(Mesh& mesh);
-    static void findOccluders(Mesh& mesh);
+    /// The bounds of the mesh and of each of its pieces, and each piece's faces that hide.
+    static void measure(Mesh& mesh);
     /// Leaves out of `mesh.drawn` the pieces `occlusion` hides, counting them; false if it hides
     /// them all.
     bool cullPieces(Mesh& mesh, const OcclusionBuffer& occlusion);

@@ -328,8 +328,9 @@ void SceneRenderer::batch(const std::vector<Queued>& queue, const std::vector<Li
         if (join)
             for (auto it = batches_.rbegin(); it != batches_.rend() && !target; ++it) {
                 const Material& b = it->first->material;
-                if (it->first->mesh == item.mesh && !it->first->ranges && !item.ranges && it->fog == q.fog && b.texture == m.texture && b.unlit == m.unlit &&
-                    b.lighting == m.lighting && b.lightmap == m.lightmap && it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
+                if (it->first->mesh == item.mesh && !it->first->ranges && !item.ranges && it->fog == q.fog &&
+                    b.texture == m.texture && b.unlit == m.unlit && b.lighting == m.lighting && b.lightmap == m.lightmap &&
+                    it->lightCount == count && std::equal(chosen.begin(), chosen.begin() + count, it->lights.begin()))
                     target = &*it;
             }
         if (!target) target = &batches_.emplace_back(Batch{&item, chosen, count, q.fog, {}});
