@@ -56,10 +56,6 @@ std::vector<MeshRenderer*> BakedStatics::build(BakedLight baked, const std::vect
 void BakedStatics::measure(Mesh& mesh) {
     mesh.boundsMin = glm::vec3(std::numeric_limits<float>::max());
     mesh.boundsMax = glm::vec3(std::numeric_limits<float>::lowest());
-    for (const PackedBakedVertex& v : mesh.vertices) {
-        mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
-        mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
-    }
     // A picture may have holes cut out of it (see the shader's discard), so only plain faces hide.
     mesh.occluderFirst.assign(1, 0);
     for (const BakedMesh::PieceRange& range : mesh.pieces) {
@@ -70,6 +66,8 @@ void BakedStatics::measure(Mesh& mesh) {
         }
         mesh.pieceMin.push_back(lo);
         mesh.pieceMax.push_back(hi);
+        mesh.boundsMin = glm::min(mesh.boundsMin, lo);
+        mesh.boundsMax = glm::max(mesh.boundsMax, hi);
         if (!mesh.texture)
             for (std::uint32_t i = range.first; i + 2 < range.first + range.count; i += 3) {
                 const glm::vec3& a = mesh.vertices[mesh.indices[i]].position;

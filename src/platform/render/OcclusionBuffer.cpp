@@ -11,6 +11,15 @@ namespace {
 // In front of the near plane, in clip space (OpenGL's depth range of -w to w).
 float nearSide(const glm::vec4& v) { return v.z + v.w; }
 
+// A box's corners in clip space.
+std::array<glm::vec4, 8> clipCorners(const glm::mat4& viewProj, const glm::vec3& boxMin, const glm::vec3& boxMax) {
+    std::array<glm::vec4, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = viewProj * glm::vec4((i & 1) ? boxMax.x : boxMin.x, (i & 2) ? boxMax.y : boxMin.y,
+                                          (i & 4) ? boxMax.z : boxMin.z, 1.0f);
+    return corners;
+}
+
 } // namespace
 
 void OcclusionBuffer::begin(const glm::mat4& viewProj) {
@@ -43,13 +52,13 @@ void OcclusionBuffer::addTriangle(const glm::vec3& a, const glm::vec3& b, const 
     if (count == 4) rasterize(kept[0], kept[2], kept[3]);
 }
 
+glm::vec3 OcclusionBuffer::toScreen(const glm::vec4& clip) {
+    float inverse = 1.0f / clip.w;
+    return glm::vec3((clip.x * inverse * 0.5f + 0.5f) * kWidth + 1.0f, (clip.y * inverse * 0.5f + 0.5f) * kHeight + 1.0f,
+                     inverse);
+}
+
 void OcclusionBuffer::rasterize(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
-    // Padded pixel coordinates: the screen spans 1 to kWidth + 1; pixel i's centre is at i + 0.5.
-    auto toScreen = [](const glm::vec4& v) {
-        float inverse = 1.0f / v.w;
-        return glm::vec3((v.x * inverse * 0.5f + 0.5f) * kWidth + 1.0f, (v.y * inverse * 0.5f + 0.5f) * kHeight + 1.0f,
-                         inverse);
-    };
     const glm::vec3 p0 = toScreen(a), p1 = toScreen(b), p2 = toScreen(c);
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     // Facing away (anticlockwise on screen, as the mirrored view turns inward faces), edge on,
@@ -126,10 +135,7 @@ void OcclusionBuffer::finish() {
 bool OcclusionBuffer::outsideView(const glm::vec3& boxMin, const glm::vec3& boxMax) const {
     // Each bit a side of the view (left, right, bottom, top, near, far) a corner is beyond.
     unsigned beyondAll = 0x3f;
-    for (int corner = 0; corner < 8 && beyondAll; ++corner) {
-        glm::vec3 p((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
-                    (corner & 4) ? boxMax.z : boxMin.z);
-        glm::vec4 v = viewProj_ * glm::vec4(p, 1.0f);
+    for (const glm::vec4& v : clipCorners(viewProj_, boxMin, boxMax)) {
         unsigned beyond = (v.x < -v.w ? 1u : 0u) | (v.x > v.w ? 2u : 0u) | (v.y < -v.w ? 4u : 0u) |
                           (v.y > v.w ? 8u : 0u) | (v.z < -v.w ? 16u : 0u) | (v.z > v.w ? 32u : 0u);
         beyondAll &= beyond;
@@ -140,18 +146,14 @@ bool OcclusionBuffer::outsideView(const glm::vec3& boxMin, const glm::vec3& boxM
 bool OcclusionBuffer::hidden(const glm::vec3& boxMin, const glm::vec3& boxMax) const {
     if (!ready_) return false;
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, nearest = 0.0f;
-    for (int corner = 0; corner < 8; ++corner) {
-        glm::vec3 p((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
-                    (corner & 4) ? boxMax.z : boxMin.z);
-        glm::vec4 v = viewProj_ * glm::vec4(p, 1.0f);
+    for (const glm::vec4& v : clipCorners(viewProj_, boxMin, boxMax)) {
         if (!(nearSide(v) > 0.0f)) return false;
-        float inverse = 1.0f / v.w;
-        float x = (v.x * inverse * 0.5f + 0.5f) * kWidth + 1.0f, y = (v.y * inverse * 0.5f + 0.5f) * kHeight + 1.0f;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-        nearest = std::max(nearest, inverse);
+        const glm::vec3 p = toScreen(v);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+        nearest = std::max(nearest, p.z);
     }
     // Every pixel the box's outline touches, on screen.
     int x0 = std::max(1, static_cast<int>(std::floor(minX))), x1 = std::min(kWidth, static_cast<int>(std::floor(maxX)));

@@ -47,6 +47,9 @@ private:
     // The least over each pixel and its eight neighbours.
     std::vector<float> shrunk_ = std::vector<float>(kStride * kRows, 0.0f);
 
+    /// Padded pixel coordinates of a point in front of the camera: the screen spans 1 to
+    /// kWidth + 1 and pixel i's centre is at i + 0.5; z is the inverse depth.
+    static glm::vec3 toScreen(const glm::vec4& clip);
     void rasterize(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c);
 };
 
